@@ -1,0 +1,33 @@
+#pragma once
+
+// The guard every handler runs under: an error that no stage of the handler
+// caught ends the handler and is shown in the application's default error
+// box, so no exception ever crosses the Qt event loop.
+
+#include <QString>
+#include <exception>
+
+
+// The application title: the program file's name cut at its first ".", with
+// every letter after the first in lower case ("MyTool.v2.exe" gives "Mytool").
+QString ApplicationTitle();
+QString ApplicationTitleOf(const QString &programFilePath);
+
+// The message as the box shows it: a full stop is appended unless the message
+// is empty or its last character's code is 46 (".") or less.
+QString ErrorBoxText(const QString &message);
+
+// Shows the modal error box with the application title as caption.
+void ShowDefaultErrorBox(const QString &message);
+
+template <class Body>
+void RunHandler(Body &&body) noexcept
+{
+    try {
+        body();
+    } catch (const std::exception &error) {
+        ShowDefaultErrorBox(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ShowDefaultErrorBox(QString());
+    }
+}

@@ -1,0 +1,32 @@
+#include "app/Startup.h"
+
+#include "app/Fonts.h"
+#include "app/Unit1.h"
+#include "app/Unit13.h"
+#include "app/Unit4.h"
+#include "calc/NumberEntry.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+void CreateForms()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    SetUpFonts();
+    ReadDecimalSeparator();
+    WatchDecimalSeparator();
+    Form1 = new TForm1;
+    Form1->FormCreate();
+    Form4 = new TForm4;
+    Form13 = new TForm13;
+}
+
+void DestroyForms()
+{
+    delete Form13;
+    delete Form4;
+    delete Form1;
+    Form13 = nullptr;
+    Form4 = nullptr;
+    Form1 = nullptr;
+}

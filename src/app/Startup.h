@@ -1,0 +1,9 @@
+#pragma once
+
+// Everything start-up does between the application object and the event
+// loop: fonts, the first read of the decimal separator, then the main window,
+// the error window and the about window, in that order.
+void CreateForms();
+
+// Deletes the three windows (tests start each case from a fresh program).
+void DestroyForms();

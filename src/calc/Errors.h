@@ -1,0 +1,42 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+// The error kinds a calculation can meet. Each carries the English message
+// that the default error box shows; panels report their own Russian texts.
+enum class ErrorKind { ConvertError, InvalidOp, ZeroDivide, Overflow };
+
+class Exception : public std::exception {
+public:
+    Exception(ErrorKind kind, std::string message) : kind_(kind), message_(std::move(message)) {}
+    ErrorKind kind() const noexcept { return kind_; }
+    const std::string &message() const noexcept { return message_; }  // UTF-8
+    const char *what() const noexcept override { return message_.c_str(); }
+
+private:
+    ErrorKind kind_;
+    std::string message_;
+};
+
+// A text that is not a number; the message quotes the trimmed text.
+class EConvertError : public Exception {
+public:
+    explicit EConvertError(const std::string &trimmedText)
+        : Exception(ErrorKind::ConvertError, "'" + trimmedText + "' is not a valid floating point value") {}
+};
+
+class EInvalidOp : public Exception {
+public:
+    EInvalidOp() : Exception(ErrorKind::InvalidOp, "Invalid floating point operation") {}
+};
+
+class EZeroDivide : public Exception {
+public:
+    EZeroDivide() : Exception(ErrorKind::ZeroDivide, "Floating point division by zero") {}
+};
+
+class EOverflow : public Exception {
+public:
+    EOverflow() : Exception(ErrorKind::Overflow, "Floating point overflow") {}
+};

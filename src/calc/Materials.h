@@ -1,0 +1,20 @@
+#pragma once
+
+// The three coefficient tables of the material lists. Texts are written with
+// a comma as decimal separator; the last row of each is the custom row.
+
+#include <span>
+
+struct MaterialRow {
+    const char16_t *listText;
+    const char16_t *coefficient;  // empty for the custom row
+};
+
+using MaterialTable = std::span<const MaterialRow>;
+
+// Specific resistance p in Ohm·mm²/m.
+extern const MaterialTable kResistivityTable;
+// Temperature coefficient of resistance a in 1/°C, the same materials in the same order.
+extern const MaterialTable kTemperatureCoefficientTable;
+// Fusing coefficient k in mm/A.
+extern const MaterialTable kFusingCoefficientTable;

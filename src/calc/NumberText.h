@@ -1,0 +1,34 @@
+#pragma once
+
+// The number core: text to extended number and back, free of Qt so that it
+// can be tested, fuzzed and measured alone. Texts are UTF-16; the decimal
+// separator is passed in and no other locale setting is consulted.
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace numbertext {
+
+// The text without the characters of code 0 to 32 at both ends.
+std::u16string_view TrimControls(std::u16string_view text);
+
+// Reads a trimmed text: optional sign, digits with at most one separator
+// (at least one digit or the separator), then optionally "E" or "e", an
+// optional sign and exponent digits (read while the exponent is below 500).
+// Returns nothing when the text is not a number or its value, or the integer
+// formed by all its mantissa digits, lies beyond the largest finite extended
+// number. Values below the normal range become subnormal or zero.
+std::optional<long double> ParseNumber(std::u16string_view text, char16_t separator);
+
+// The longest text FormatNumber writes ("-1,23456789012346E-4932").
+inline constexpr std::size_t kMaxFormattedLength = 24;
+
+// Writes `value` in general format with 15 significant digits (rounded from
+// its 18-digit expansion), plain for 0.0001 <= |x| < 1E15 and scientific
+// otherwise; zero and subnormals are "0". `out` must hold kMaxFormattedLength
+// characters. Returns the number of characters written. A value that is not
+// finite is written "NAN", "INF" or "-INF".
+std::size_t FormatNumber(long double value, char16_t separator, char16_t *out);
+
+}  // namespace numbertext

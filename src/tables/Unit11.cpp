@@ -1,0 +1,3 @@
+#include "tables/Unit11.h"
+
+TFrame11::TFrame11(QWidget *parent) : QFrame(parent) {}

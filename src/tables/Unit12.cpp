@@ -1,0 +1,3 @@
+#include "tables/Unit12.h"
+
+TFrame12::TFrame12(QWidget *parent) : QFrame(parent) {}

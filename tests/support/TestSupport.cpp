@@ -1,0 +1,121 @@
+#include "support/TestSupport.h"
+
+#include "app/Startup.h"
+#include "app/Unit1.h"
+#include "app/Unit13.h"
+#include "app/Unit4.h"
+#include "calc/NumberEntry.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace testsupport {
+namespace {
+
+QString g_unexpected;
+bool g_expectingBox = false;
+
+// Closes any modal box nobody expects, and remembers it.
+void WatchForUnexpectedBoxes()
+{
+    auto *timer = new QTimer(QCoreApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, [] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || g_expectingBox)
+            return;
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        g_unexpected = box ? box->windowTitle() + u'|' + box->text() : modal->objectName();
+        modal->close();
+    });
+    timer->start(50);
+}
+
+}  // namespace
+
+void StartProgram(char16_t separator)
+{
+    DestroyForms();
+    SetSeparatorLocale(QLocale(separator == u',' ? QLocale::Russian : QLocale::English));
+    CreateForms();
+    Form1->show();
+    g_unexpected.clear();
+}
+
+void Type(QLineEdit *field, const QString &text)
+{
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+void Click(QAbstractButton *button)
+{
+    QVERIFY2(button->isEnabled(), qPrintable(button->objectName() + QStringLiteral(" is disabled")));
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+void Choose(QComboBox *list, int row)
+{
+    list->setCurrentIndex(row);
+    emit list->activated(row);
+}
+
+void TypeIntoList(QComboBox *list, const QString &text)
+{
+    QTest::keyClicks(list->lineEdit(), text);
+}
+
+QString ShownError()
+{
+    const int visible = int(Form1->isVisible()) + int(Form4->isVisible()) + int(Form13->isVisible());
+    if (visible != 1)
+        return QStringLiteral("<%1 windows visible>").arg(visible);
+    return Form4->isVisible() ? Form4->Label2->text() : QString();
+}
+
+void PressErrorOk()
+{
+    Click(Form4->Button1);
+}
+
+QString DefaultErrorBoxDuring(const std::function<void()> &action)
+{
+    QString seen;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen = box->windowTitle() + u'|' + box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    closer.start(10);
+    g_expectingBox = true;
+    action();
+    g_expectingBox = false;
+    return seen;
+}
+
+QString UnexpectedModalBox() { return g_unexpected; }
+
+void ProgramTest::init() { StartProgram(); }
+
+void ProgramTest::cleanup() { QVERIFY2(g_unexpected.isEmpty(), qPrintable(QStringLiteral("unexpected modal box: ") + g_unexpected)); }
+
+bool Shown(const QWidget *control) { return control->isVisibleTo(control->window()); }
+
+int Run(int argc, char *argv[], QObject *testObject)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    WatchForUnexpectedBoxes();
+    return QTest::qExec(testObject, argc, argv);
+}
+
+}  // namespace testsupport

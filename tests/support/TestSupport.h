@@ -1,0 +1,68 @@
+#pragma once
+
+// What the tests share: a fresh program for each case, typing and clicking
+// through the real widgets, reading the error window, and a guard that fails
+// the running test when a modal box it does not expect appears.
+
+#include <QString>
+#include <QtTest>
+#include <QtWidgets>
+#include <functional>
+
+class QAbstractButton;
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace testsupport {
+
+// Deletes the windows of the previous case, selects `separator` as the
+// locale's decimal separator and creates the windows as start-up does; the
+// main window is shown.
+void StartProgram(char16_t separator = u',');
+
+void Type(QLineEdit *field, const QString &text);
+void Click(QAbstractButton *button);
+// Chooses a row of a list as the user does.
+void Choose(QComboBox *list, int row);
+// Types into an editable list's text as the user does.
+void TypeIntoList(QComboBox *list, const QString &text);
+
+// The message of the error window, or an empty text when it is not the one
+// window shown. Checks that exactly one of the three windows is visible.
+QString ShownError();
+// Presses the error window's "OK".
+void PressErrorOk();
+
+// Runs `action`, expecting it to open the default error box; returns the
+// box's caption and text ("caption|text") after closing it with "OK", or an
+// empty text when no box appeared.
+QString DefaultErrorBoxDuring(const std::function<void()> &action);
+
+// A modal box that appeared without being expected; empty when none did.
+// Such a box is closed at once so the test never hangs.
+QString UnexpectedModalBox();
+
+// Whether a control is visible in its window (its window may be hidden).
+bool Shown(const QWidget *control);
+
+// Base of the test classes: each case starts a fresh program with the comma
+// as separator, and fails if an unexpected modal box appeared.
+class ProgramTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+};
+
+int Run(int argc, char *argv[], QObject *testObject);
+
+}  // namespace testsupport
+
+// The test main: the offscreen platform, the application object, the guard.
+#define VELTARIN_TEST_MAIN(TestClass)                         \
+    int main(int argc, char *argv[])                          \
+    {                                                         \
+        TestClass test;                                       \
+        return testsupport::Run(argc, argv, &test);           \
+    }
