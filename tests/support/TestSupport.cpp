@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 namespace testsupport {
@@ -57,7 +58,10 @@ void Type(QLineEdit *field, const QString &text)
 void Click(QAbstractButton *button)
 {
     QVERIFY2(button->isEnabled(), qPrintable(button->objectName() + QStringLiteral(" is disabled")));
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    // A radio button answers only on its indicator and caption.
+    const bool radio = qobject_cast<QRadioButton *>(button) != nullptr;
+    const QPoint spot = radio ? QPoint(6, button->height() / 2) : button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, {}, spot);
 }
 
 void Choose(QComboBox *list, int row)
