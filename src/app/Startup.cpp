@@ -1,17 +1,16 @@
 #include "app/Startup.h"
 
 #include "app/Fonts.h"
+#include "app/Style.h"
 #include "app/Unit1.h"
 #include "app/Unit13.h"
 #include "app/Unit4.h"
 #include "calc/NumberEntry.h"
 
-#include <QApplication>
-#include <QStyleFactory>
 
 void CreateForms()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    SetUpStyle();
     SetUpFonts();
     ReadDecimalSeparator();
     WatchDecimalSeparator();
