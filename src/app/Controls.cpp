@@ -99,6 +99,9 @@ QComboBox *NewComboBox(QWidget *parent, const char *name, QRect place, bool edit
         list->setEditable(true);
         list->setInsertPolicy(QComboBox::NoInsert);
         list->setCompleter(nullptr);
+        // Leaving the text or pressing Enter would choose a row whose text
+        // matches the typed one; typing never chooses a row.
+        QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
         DropRowOnEdit(list);
     }
     return list;
