@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/Fonts.h"
+#include "app/Pictures.h"
 #include "app/Unit1.h"
 #include "app/Unit13.h"
 #include "app/Unit4.h"
@@ -13,6 +14,7 @@ void CreateForms()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     SetUpFonts();
+    QApplication::setWindowIcon(ProgramIcon());
     ReadDecimalSeparator();
     WatchDecimalSeparator();
     Form1 = new TForm1;
