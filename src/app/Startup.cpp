@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/Fonts.h"
+#include "app/Pictures.h"
 #include "app/Style.h"
 #include "app/Unit1.h"
 #include "app/Unit13.h"
@@ -12,6 +13,7 @@ void CreateForms()
 {
     SetUpStyle();
     SetUpFonts();
+    QApplication::setWindowIcon(ProgramIcon());
     ReadDecimalSeparator();
     WatchDecimalSeparator();
     Form1 = new TForm1;

@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
 #include "app/Controls.h"
+#include "app/Pictures.h"
 #include "app/Unit13.h"
 #include "calc/NumberEntry.h"
 #include "panels/Unit10.h"
@@ -53,6 +54,7 @@ TForm1::TForm1(QWidget *parent)
     setWindowTitle(QStringLiteral("Вельтарин (v1.3 Beta)"));
     setFixedSize(551, 357);
     move(120, 109);
+    setWindowIcon(ProgramIcon());
     SetBackground(this, palette().color(QPalette::Button));
     CreateControls();
     ConnectHandlers();

@@ -1,10 +1,51 @@
 #pragma once
 
+// The copper-wire load table: the greatest permissible current of copper
+// mounting wire for fifteen cross-sections.
+
 #include <QFrame>
 
-// Placeholder until the panel is built.
+class QGroupBox;
+class QLabel;
+
 class TFrame12 : public QFrame {
     Q_OBJECT
 public:
     explicit TFrame12(QWidget *parent = nullptr);
+
+    QGroupBox *GroupBox1;
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *Label3;
+    QLabel *Label4;
+    QLabel *Label5;
+    QLabel *Label6;
+    QLabel *Label7;
+    QLabel *Label8;
+    QLabel *Label9;
+    QLabel *Label10;
+    QLabel *Label11;
+    QLabel *Label12;
+    QLabel *Label13;
+    QLabel *Label14;
+    QLabel *Label15;
+    QLabel *Label16;
+    QLabel *Label17;
+    QLabel *Label18;
+    QLabel *Label19;
+    QLabel *Label20;
+    QLabel *Label21;
+    QLabel *Label22;
+    QLabel *Label23;
+    QLabel *Label24;
+    QLabel *Label25;
+    QLabel *Label26;
+    QLabel *Label27;
+    QLabel *Label28;
+    QLabel *Label29;
+    QLabel *Label30;
+    QLabel *Label31;
+    QLabel *Label32;
+    QLabel *Label33;
+    QLabel *Label34;
 };

@@ -1,0 +1,138 @@
+// The about window: its round trip from the main window, its fixed contents,
+// and the program's pictures.
+
+#include "support/TestSupport.h"
+
+#include "app/Pictures.h"
+#include "app/Unit1.h"
+#include "app/Unit13.h"
+#include "app/Unit4.h"
+#include "panels/Unit2.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+
+using namespace testsupport;
+
+namespace {
+
+// Everything the user can see of the main window: its place and, for each
+// control, its visibility, enabled and checked state and its text.
+QStringList MainWindowState()
+{
+    QStringList state{QStringLiteral("pos %1,%2").arg(Form1->x()).arg(Form1->y())};
+    for (QWidget *control : Form1->findChildren<QWidget *>()) {
+        QString line = control->parentWidget()->objectName() + u'/' + control->objectName()
+            + (control->isVisibleTo(Form1) ? " shown" : " hidden") + (control->isEnabled() ? "" : " disabled");
+        if (auto *button = qobject_cast<QAbstractButton *>(control))
+            line += (button->isChecked() ? " checked " : " ") + button->text();
+        else if (auto *label = qobject_cast<QLabel *>(control))
+            line += u' ' + label->text();
+        else if (auto *edit = qobject_cast<QLineEdit *>(control))
+            line += u' ' + edit->text();
+        state << line;
+    }
+    return state;
+}
+
+void OpenAbout()
+{
+    Click(Form1->BitBtn1);
+    QVERIFY(Form13->isVisible());
+    QVERIFY(!Form1->isVisible());
+    QVERIFY(!Form4->isVisible());
+}
+
+}  // namespace
+
+class AboutTest : public ProgramTest {
+    Q_OBJECT
+private slots:
+    void roundTripLeavesMainWindowUnchanged_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("closedByPlatform");
+        QTest::newRow("resistance with typed fields, OK") << 0 << false;
+        QTest::newRow("area variant with a result, OK") << 1 << false;
+        QTest::newRow("second table, OK") << 2 << false;
+        QTest::newRow("resistance, closed by the platform") << 0 << true;
+    }
+    void roundTripLeavesMainWindowUnchanged()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, closedByPlatform);
+        TFrame2 *f = Form1->Frame21;
+        switch (mode) {
+        case 0:
+            Type(f->Edit2, "0,5");
+            Type(f->Edit3, "abc");
+            break;
+        case 1:
+            Click(f->RadioButton2);
+            Type(f->Edit2, "0,5");
+            Type(f->Edit3, "10");
+            Click(f->BitBtn1);
+            QCOMPARE(f->Label7->text(), QStringLiteral("0,35"));
+            break;
+        case 2:
+            Click(Form1->Button6);
+            Click(Form1->RadioButton8);
+            break;
+        }
+        const QStringList before = MainWindowState();
+
+        OpenAbout();
+        if (closedByPlatform)
+            Form13->close();
+        else
+            Click(Form13->BitBtn1);
+
+        QVERIFY(Form1->isVisible());
+        QVERIFY(!Form13->isVisible());
+        QCOMPARE(ShownError(), QString());
+        QCOMPARE(MainWindowState(), before);
+    }
+
+    // The same picture of the window on every visit, with the texts and
+    // controls it was designed with.
+    void showsTheSameContentsEachTime()
+    {
+        OpenAbout();
+        QCOMPARE(Form13->windowTitle(), QStringLiteral("О программе"));
+        QCOMPARE(Form13->size(), QSize(292, 316));
+        QCOMPARE(Form13->Label2->text(), QStringLiteral("Вельтарин"));
+        QCOMPARE(Form13->Label1->text(), QStringLiteral("Версия: 1.3"));
+        QCOMPARE(Form13->Label3->text(), QStringLiteral("Дата создания: 15.10.2001"));
+        QCOMPARE(Form13->Image1->geometry(), QRect(110, 240, 76, 41));
+        QCOMPARE(Form13->Image1->pixmap().size(), QSize(75, 40));
+        QCOMPARE(Form13->Image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        for (QWidget *control : Form13->findChildren<QWidget *>())
+            QCOMPARE(control->focusPolicy() != Qt::NoFocus, control == Form13->BitBtn1);
+        const QImage first = Form13->grab().toImage();
+        Click(Form13->BitBtn1);
+
+        Click(Form1->Button2);
+        OpenAbout();
+        QCOMPARE(Form13->grab().toImage(), first);
+    }
+
+    void picturesHaveTheirSizes()
+    {
+        QVERIFY(Form1->windowIcon().availableSizes().contains(QSize(32, 32)));
+        QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
+
+        const QImage picture = AboutPicture().toImage();
+        QCOMPARE(picture.size(), QSize(75, 40));
+        QSet<QRgb> colours;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                colours.insert(picture.pixel(x, y));
+        QVERIFY(colours.size() <= 16);
+    }
+};
+
+VELTARIN_TEST_MAIN(AboutTest)
+#include "tst_about.moc"
