@@ -8,6 +8,7 @@
 #include "app/Unit4.h"
 #include "calc/NumberEntry.h"
 
+#include <QApplication>
 
 void CreateForms()
 {
