@@ -24,14 +24,6 @@ void Calculate(bool byArea, const QString &density, const QString &x)
     Click(Panel()->BitBtn1);
 }
 
-// Enters the mode and leaves the panel in its area variant with a result.
-void EnterAndCalculate()
-{
-    Click(Form1->Button4);
-    Calculate(true, "3", "2,5");
-    QCOMPARE(Panel()->Label4->text(), QStringLiteral("7,5"));
-}
-
 void CheckEntered(const QString &caption)
 {
     TFrame7 *f = Panel();
@@ -103,33 +95,38 @@ private slots:
         QCOMPARE(Panel()->Edit2->text(), QStringLiteral("2,5"));
     }
 
-    void modeButtonEntry()
+    void firstEntry()
     {
         Click(Form1->Button4);
         CheckEntered(kModeCaption);
+    }
+
+    // After a calculation in the area variant the panel is left and entered
+    // again by the route of main-window clicks. Left in the fusing variant,
+    // the mode is entered through its variant reset first and its
+    // mode-button reset last.
+    void entry_data()
+    {
+        QTest::addColumn<QStringList>("route");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("mode button") << QStringList{"Button1", "Button4"} << kModeCaption;
+        QTest::newRow("variant radio button") << QStringList{"RadioButton4", "RadioButton3"} << kVariantCaption;
+        QTest::newRow("mode button after fusing variant") << QStringList{"RadioButton4", "Button1", "Button4"}
+                                                          << kModeCaption;
+    }
+    void entry()
+    {
+        QFETCH(QStringList, route);
+        QFETCH(QString, caption);
+        Click(Form1->Button4);
         Calculate(true, "3", "2,5");
-        Click(Form1->Button1);
-        Click(Form1->Button4);
-        CheckEntered(kModeCaption);
-    }
-
-    void variantEntry()
-    {
-        EnterAndCalculate();
-        Click(Form1->RadioButton4);
-        Click(Form1->RadioButton3);
-        CheckEntered(kVariantCaption);
-    }
-
-    // Left in the fusing variant, the mode is entered through its variant
-    // reset first and its mode-button reset last.
-    void modeButtonAfterFusingVariant()
-    {
-        EnterAndCalculate();
-        Click(Form1->RadioButton4);
-        Click(Form1->Button1);
-        Click(Form1->Button4);
-        CheckEntered(kModeCaption);
+        QCOMPARE(Panel()->Label4->text(), QStringLiteral("7,5"));
+        for (const QString &name : route) {
+            auto *button = Form1->findChild<QAbstractButton *>(name);
+            QVERIFY2(button, qPrintable(name));
+            Click(button);
+        }
+        CheckEntered(caption);
     }
 
     void pointSeparator()

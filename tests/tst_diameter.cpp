@@ -81,31 +81,25 @@ private slots:
         QCOMPARE(Panel()->Label3->text(), QStringLiteral("1"));
     }
 
-    void modeButtonEntry()
+    // After a calculation the panel is left and entered again by the route
+    // of main-window clicks; every route empties it.
+    void entry_data()
     {
-        Click(Form1->Button5);
-        Calculate("100", "1,27");
-        Click(Form1->Button1);
-        Click(Form1->Button5);
-        CheckEntered();
+        QTest::addColumn<QStringList>("route");
+        QTest::newRow("mode button") << QStringList{"Button1", "Button5"};
+        QTest::newRow("variant radio button") << QStringList{"RadioButton6", "RadioButton5"};
+        QTest::newRow("mode button after second variant") << QStringList{"RadioButton6", "Button1", "Button5"};
     }
-
-    void variantEntry()
+    void entry()
     {
+        QFETCH(QStringList, route);
         Click(Form1->Button5);
         Calculate("100", "1,27");
-        Click(Form1->RadioButton6);
-        Click(Form1->RadioButton5);
-        CheckEntered();
-    }
-
-    void modeButtonAfterSecondVariant()
-    {
-        Click(Form1->Button5);
-        Calculate("100", "1,27");
-        Click(Form1->RadioButton6);
-        Click(Form1->Button1);
-        Click(Form1->Button5);
+        for (const QString &name : route) {
+            auto *button = Form1->findChild<QAbstractButton *>(name);
+            QVERIFY2(button, qPrintable(name));
+            Click(button);
+        }
         CheckEntered();
     }
 
