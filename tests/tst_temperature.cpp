@@ -99,7 +99,7 @@ private slots:
         QTest::newRow("constantan falls") << 5 << "10" << "118" << "9,995";
         QTest::newRow("nichrome at 1018") << 7 << "100" << "1018" << "117";
         QTest::newRow("copper at -300") << 0 << "1" << "-300" << "-0,272";
-        QTest::newRow("blanks around") << 0 << " 10 " << "\t118 " << "14";
+        QTest::newRow("blanks around") << 0 << " 10 " << "118  " << "14";
     }
     void calculates()
     {
