@@ -7,6 +7,7 @@
 
 #include "app/Unit4.h"
 #include "calc/Errors.h"
+#include "calc/NumberEntry.h"
 
 #include <initializer_list>
 
@@ -43,4 +44,10 @@ template <class Body>
 bool ReadStage(Body &&body)
 {
     return Stage({kConvertErrorAsBadNumber}, body);
+}
+
+// The guarded show stage: writes the result, reporting an invalid operation.
+inline void ShowStage(Extended value, QLabel *label)
+{
+    Stage({kInvalidOpAsBadNumber}, [&] { ShowResult(value, label); });
 }

@@ -58,7 +58,7 @@ void TFrame10::BitBtn1Click()
             d = u + 0.005L;
         }))
         return;
-    Stage({kInvalidOpAsBadNumber}, [&] { ShowResult(d, f.Label3); });
+    ShowStage(d, f.Label3);
 }
 
 void TFrame10::ResetForRadioButton6()

@@ -68,7 +68,7 @@ void TFrame3::BitBtn1Click()
             Rt = w * R;
         }))
         return;
-    Stage({kInvalidOpAsBadNumber}, [&] { ShowResult(Rt, f.Label4); });
+    ShowStage(Rt, f.Label4);
 }
 
 void TFrame3::ResetForRadioButton2()

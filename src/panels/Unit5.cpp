@@ -92,7 +92,7 @@ void TFrame5::BitBtn1Click()
             }
         }))
         return;
-    Stage({kInvalidOpAsBadNumber}, [&] { ShowResult(L, f.Label6); });
+    ShowStage(L, f.Label6);
 }
 
 void TFrame5::ResetForButton2()

@@ -68,7 +68,7 @@ void TFrame6::BitBtn1Click()
             }
         }))
         return;
-    Stage({kInvalidOpAsBadNumber}, [&] { ShowResult(result, f.Label3); });
+    ShowStage(result, f.Label3);
 }
 
 void TFrame6::ResetForButton3()

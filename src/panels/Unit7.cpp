@@ -67,7 +67,7 @@ void TFrame7::BitBtn1Click()
             }
         }))
         return;
-    Stage({kInvalidOpAsBadNumber}, [&] { ShowResult(I, f.Label4); });
+    ShowStage(I, f.Label4);
 }
 
 // The mode button leaves the caption as "повода", the variant radio button as "провода".

@@ -58,7 +58,7 @@ void TFrame8::BitBtn1Click()
             I = u / k;
         }))
         return;
-    Stage({kInvalidOpAsBadNumber}, [&] { ShowResult(I, f.Label3); });
+    ShowStage(I, f.Label3);
 }
 
 void TFrame8::ResetForRadioButton4()

@@ -47,7 +47,7 @@ void TFrame9::BitBtn1Click()
             d = sqrt(v);
         }))
         return;
-    Stage({kInvalidOpAsBadNumber}, [&] { ShowResult(d, f.Label3); });
+    ShowStage(d, f.Label3);
 }
 
 void TFrame9::ResetForButton5() { EmptyEntries(); }
