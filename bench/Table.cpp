@@ -1,0 +1,78 @@
+#include "Table.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace bench {
+namespace {
+
+int g_missed = 0;
+
+// Fixed-point text without the C library's locale (Qt switches the process
+// to the user's locale, whose separator may be a comma).
+std::string Fixed(double value, int decimals)
+{
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+    return std::string(text, end);
+}
+
+// Three significant digits are all a benchmark on a shared machine can claim.
+std::string Rounded(double value)
+{
+    const int decimals = value >= 100 ? 0 : value >= 10 ? 1 : 2;
+    return Fixed(value, decimals);
+}
+
+std::string Duration(double seconds)
+{
+    if (seconds < 1e-6)
+        return Rounded(seconds * 1e9) + " ns";
+    if (seconds < 1e-3)
+        return Rounded(seconds * 1e6) + " µs";
+    return Rounded(seconds * 1e3) + " ms";
+}
+
+std::string Mebibytes(double bytes) { return Fixed(bytes / (1024.0 * 1024.0), 1) + " MiB"; }
+
+void PrintRow(std::string_view figure, const std::string &value, const std::string &baseline,
+              const std::string &comparison, const std::string &goal, bool met)
+{
+    if (!met)
+        ++g_missed;
+    std::printf("| %.*s | %s | %s | %s | %s | %s |\n", static_cast<int>(figure.size()), figure.data(), value.c_str(),
+                baseline.c_str(), comparison.c_str(), goal.c_str(), met ? "yes" : "**no**");
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+void PrintHeader()
+{
+    std::printf("| Figure | Veltarin | Baseline | Ratio | Goal | Met |\n");
+    std::printf("|---|---:|---:|---:|---:|:---:|\n");
+    std::fflush(stdout);
+}
+
+void PrintRatioRow(std::string_view figure, double seconds, double baselineSeconds, double goalRatio)
+{
+    const bool measured = seconds > 0 && baselineSeconds > 0;
+    const double ratio = measured ? seconds / baselineSeconds : NAN;
+    PrintRow(figure, Duration(seconds), Duration(baselineSeconds), measured ? Fixed(ratio, 2) + "×" : "n/a",
+             "≤ " + Fixed(goalRatio, 2) + "×", measured && ratio <= goalRatio);
+}
+
+void PrintExcessRow(std::string_view figure, double bytes, double baselineBytes, double goalExcessBytes)
+{
+    const double excess = bytes - baselineBytes;
+    const bool measured = bytes > 0 && baselineBytes > 0;
+    PrintRow(figure, Mebibytes(bytes), Mebibytes(baselineBytes),
+             measured ? (excess >= 0 ? "+" : "−") + Mebibytes(std::fabs(excess)) : "n/a",
+             "≤ +" + Mebibytes(goalExcessBytes), measured && excess <= goalExcessBytes);
+}
+
+int MissedGoals() { return g_missed; }
+
+}  // namespace bench
