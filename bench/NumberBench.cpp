@@ -2,7 +2,7 @@
 // std::from_chars, FormatNumber against snprintf("%.15Lg"), all in the C
 // locale and on the same texts and values.
 
-#include "Medians.h"
+#include "Pairs.h"
 #include "Table.h"
 
 #include "calc/NumberText.h"
@@ -45,10 +45,13 @@ std::vector<std::string_view> Mixed()
 }
 const std::vector<std::string_view> kMixed = Mixed();
 
-// Results as the panels produce them.
+// Results as the panels produce them, and results of extreme inputs.
 const std::vector<long double> kResults = {
     0.889L, 1.0L / 3, 2.0L / 3, 0.3L, 1.5e-7L, 100, 1e20L, 123456789012345678.0L, 0.0175L / 3, -2.5L,
     220.0L / 7, 0.0001L, 9.99999e-5L, 999999999999999.0L, 12.5L, 0.785L * 0.25L,
+};
+const std::vector<long double> kExtremeResults = {
+    1e-12L, 3.3e-20L, 1.0L / 7e15L, 2.5e-300L, 1e40L, 6.02e45L, 1.2e300L, 1.18973149535723176502e4932L,
 };
 
 std::vector<std::u16string> Utf16(const std::vector<std::string_view> &texts)
@@ -78,77 +81,101 @@ locale_t CLocale()
     return c;
 }
 
-void BM_ParseNumber(benchmark::State &state, const std::vector<std::string_view> *corpus)
+// Operations per burst: enough for a burst to last some microseconds, so the
+// clock's own cost stays small, and few enough that most bursts run without
+// being preempted.
+constexpr int kParseRounds = 16;
+constexpr int kFormatRounds = 4;
+
+struct ParseTexts {
+    std::vector<std::u16string> comma;
+    std::vector<std::string> point;
+    explicit ParseTexts(const std::vector<std::string_view> &corpus) : comma(Utf16(corpus)), point(WithPoint(corpus)) {}
+    int Operations() const { return kParseRounds * static_cast<int>(comma.size()); }
+};
+
+double ParseBurst(const ParseTexts &texts)
 {
-    const std::vector<std::u16string> texts = Utf16(*corpus);
-    for (auto _ : state)
-        for (const std::u16string &text : texts)
-            benchmark::DoNotOptimize(numbertext::ParseNumber(text, u','));
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+    return bench::Elapsed([&] {
+        for (int round = 0; round < kParseRounds; ++round)
+            for (const std::u16string &text : texts.comma)
+                benchmark::DoNotOptimize(numbertext::ParseNumber(text, u','));
+    });
 }
 
-void BM_Strtold(benchmark::State &state, const std::vector<std::string_view> *corpus)
+double StrtoldBurst(const ParseTexts &texts)
 {
-    const std::vector<std::string> texts = WithPoint(*corpus);
     const locale_t c = CLocale();
-    for (auto _ : state)
-        for (const std::string &text : texts) {
-            char *end = nullptr;
-            benchmark::DoNotOptimize(strtold_l(text.c_str(), &end, c));
-            benchmark::DoNotOptimize(end);
-        }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+    return bench::Elapsed([&] {
+        for (int round = 0; round < kParseRounds; ++round)
+            for (const std::string &text : texts.point) {
+                char *end = nullptr;
+                benchmark::DoNotOptimize(strtold_l(text.c_str(), &end, c));
+                benchmark::DoNotOptimize(end);
+            }
+    });
 }
 
-void BM_FromChars(benchmark::State &state, const std::vector<std::string_view> *corpus)
+double FromCharsBurst(const ParseTexts &texts)
 {
-    const std::vector<std::string> texts = WithPoint(*corpus);
-    for (auto _ : state)
-        for (const std::string &text : texts) {
-            long double value;
-            benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
-            benchmark::DoNotOptimize(value);
-        }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+    return bench::Elapsed([&] {
+        for (int round = 0; round < kParseRounds; ++round)
+            for (const std::string &text : texts.point) {
+                long double value;
+                benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
+                benchmark::DoNotOptimize(value);
+            }
+    });
 }
 
-BENCHMARK_CAPTURE(BM_ParseNumber, short, &kShortDecimals);
-BENCHMARK_CAPTURE(BM_ParseNumber, exponent, &kExponentForms);
-BENCHMARK_CAPTURE(BM_ParseNumber, long, &kLongMantissas);
-BENCHMARK_CAPTURE(BM_ParseNumber, mixed, &kMixed);
-BENCHMARK_CAPTURE(BM_Strtold, short, &kShortDecimals);
-BENCHMARK_CAPTURE(BM_Strtold, exponent, &kExponentForms);
-BENCHMARK_CAPTURE(BM_Strtold, long, &kLongMantissas);
-BENCHMARK_CAPTURE(BM_Strtold, mixed, &kMixed);
-BENCHMARK_CAPTURE(BM_FromChars, short, &kShortDecimals);
-BENCHMARK_CAPTURE(BM_FromChars, exponent, &kExponentForms);
-BENCHMARK_CAPTURE(BM_FromChars, long, &kLongMantissas);
-BENCHMARK_CAPTURE(BM_FromChars, mixed, &kMixed);
-
-void BM_FormatNumber(benchmark::State &state)
+void BM_ParseVsStrtold(benchmark::State &state, const std::vector<std::string_view> *corpus)
 {
-    char16_t text[numbertext::kMaxFormattedLength];
-    for (auto _ : state)
-        for (long double value : kResults) {
-            benchmark::DoNotOptimize(numbertext::FormatNumber(value, u',', text));
-            benchmark::ClobberMemory();
-        }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kResults.size()));
+    const ParseTexts texts(*corpus);
+    bench::RunPairs(state, texts.Operations(), [&] { return ParseBurst(texts); }, [&] { return StrtoldBurst(texts); });
 }
 
-void BM_Snprintf(benchmark::State &state)
+void BM_ParseVsFromChars(benchmark::State &state, const std::vector<std::string_view> *corpus)
 {
-    char text[64];
-    for (auto _ : state)
-        for (long double value : kResults) {
-            benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.15Lg", value));
-            benchmark::ClobberMemory();
-        }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kResults.size()));
+    const ParseTexts texts(*corpus);
+    bench::RunPairs(state, texts.Operations(), [&] { return ParseBurst(texts); }, [&] { return FromCharsBurst(texts); });
 }
 
-BENCHMARK(BM_FormatNumber);
-BENCHMARK(BM_Snprintf);
+BENCHMARK_CAPTURE(BM_ParseVsStrtold, mixed, &kMixed);
+BENCHMARK_CAPTURE(BM_ParseVsStrtold, short, &kShortDecimals);
+BENCHMARK_CAPTURE(BM_ParseVsStrtold, exponent, &kExponentForms);
+BENCHMARK_CAPTURE(BM_ParseVsStrtold, long, &kLongMantissas);
+BENCHMARK_CAPTURE(BM_ParseVsFromChars, mixed, &kMixed);
+BENCHMARK_CAPTURE(BM_ParseVsFromChars, short, &kShortDecimals);
+BENCHMARK_CAPTURE(BM_ParseVsFromChars, exponent, &kExponentForms);
+BENCHMARK_CAPTURE(BM_ParseVsFromChars, long, &kLongMantissas);
+
+void BM_FormatVsSnprintf(benchmark::State &state, const std::vector<long double> *values)
+{
+    const auto format = [values] {
+        char16_t text[numbertext::kMaxFormattedLength];
+        return bench::Elapsed([&] {
+            for (int round = 0; round < kFormatRounds; ++round)
+                for (long double value : *values) {
+                    benchmark::DoNotOptimize(numbertext::FormatNumber(value, u',', text));
+                    benchmark::ClobberMemory();
+                }
+        });
+    };
+    const auto snprintf = [values] {
+        char text[64];
+        return bench::Elapsed([&] {
+            for (int round = 0; round < kFormatRounds; ++round)
+                for (long double value : *values) {
+                    benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.15Lg", value));
+                    benchmark::ClobberMemory();
+                }
+        });
+    };
+    bench::RunPairs(state, kFormatRounds * static_cast<int>(values->size()), format, snprintf);
+}
+
+BENCHMARK_CAPTURE(BM_FormatVsSnprintf, results, &kResults);
+BENCHMARK_CAPTURE(BM_FormatVsSnprintf, extreme, &kExtremeResults);
 
 // A faster core that reads differently from the C library would prove
 // nothing: every corpus text must give strtold's value bit for bit. (All
@@ -178,31 +205,28 @@ int main(int argc, char **argv)
     uselocale(CLocale());
     if (!CorpusAgrees())
         return 1;
-    bench::Medians medians;
-    medians.Run(argc, argv);
+    bench::Pairs pairs;
+    pairs.Run(argc, argv);
 
-    // Times per text (per value for formatting).
     const struct {
         const char *corpus;
         const char *label;
-        const std::vector<std::string_view> *texts;
         double goal;
     } classes[] = {
-        {"mixed", "all texts", &kMixed, 0.5},
-        {"short", "short decimals", &kShortDecimals, 1.0},
-        {"exponent", "exponent forms", &kExponentForms, 1.0},
-        {"long", "19-digit mantissas", &kLongMantissas, 1.0},
+        {"mixed", "all texts", 0.5},
+        {"short", "short decimals", 1.0},
+        {"exponent", "exponent forms", 1.0},
+        {"long", "19-digit mantissas", 1.0},
     };
-    auto perText = [&](const std::string &name, std::size_t count) { return medians.Of(name) / double(count); };
+    const auto row = [&](const std::string &figure, const std::string &name, double goal) {
+        const bench::Pair p = pairs.Of(name);
+        bench::PrintRatioRow(figure, p.candidate, p.baseline, p.ratio, goal);
+    };
     for (const auto &c : classes)
-        bench::PrintRatioRow(std::string("ParseNumber vs strtold_l, ") + c.label,
-                             perText(std::string("BM_ParseNumber/") + c.corpus, c.texts->size()),
-                             perText(std::string("BM_Strtold/") + c.corpus, c.texts->size()), c.goal);
+        row(std::string("ParseNumber vs strtold_l, ") + c.label, std::string("BM_ParseVsStrtold/") + c.corpus, c.goal);
     for (const auto &c : classes)
-        bench::PrintRatioRow(std::string("ParseNumber vs from_chars, ") + c.label,
-                             perText(std::string("BM_ParseNumber/") + c.corpus, c.texts->size()),
-                             perText(std::string("BM_FromChars/") + c.corpus, c.texts->size()), 1.0);
-    bench::PrintRatioRow("FormatNumber vs snprintf %.15Lg", perText("BM_FormatNumber", kResults.size()),
-                         perText("BM_Snprintf", kResults.size()), 1.5);
+        row(std::string("ParseNumber vs from_chars, ") + c.label, std::string("BM_ParseVsFromChars/") + c.corpus, 1.0);
+    row("FormatNumber vs snprintf %.15Lg, results", "BM_FormatVsSnprintf/results", 1.5);
+    row("FormatNumber vs snprintf %.15Lg, beyond 1E-10 to 2^128", "BM_FormatVsSnprintf/extreme", 1.5);
     return 0;
 }

@@ -56,21 +56,21 @@ void PrintHeader()
     std::fflush(stdout);
 }
 
-void PrintRatioRow(std::string_view figure, double seconds, double baselineSeconds, double goalRatio)
+void PrintRatioRow(std::string_view figure, double seconds, double baselineSeconds, double ratio, double goalRatio)
 {
-    const bool measured = seconds > 0 && baselineSeconds > 0;
-    const double ratio = measured ? seconds / baselineSeconds : NAN;
-    PrintRow(figure, Duration(seconds), Duration(baselineSeconds), measured ? Fixed(ratio, 2) + "×" : "n/a",
-             "≤ " + Fixed(goalRatio, 2) + "×", measured && ratio <= goalRatio);
+    if (!(seconds > 0 && baselineSeconds > 0 && ratio > 0))
+        return;
+    PrintRow(figure, Duration(seconds), Duration(baselineSeconds), Fixed(ratio, 2) + "×",
+             "≤ " + Fixed(goalRatio, 2) + "×", ratio <= goalRatio);
 }
 
 void PrintExcessRow(std::string_view figure, double bytes, double baselineBytes, double goalExcessBytes)
 {
+    if (!(bytes > 0 && baselineBytes > 0))
+        return;
     const double excess = bytes - baselineBytes;
-    const bool measured = bytes > 0 && baselineBytes > 0;
-    PrintRow(figure, Mebibytes(bytes), Mebibytes(baselineBytes),
-             measured ? (excess >= 0 ? "+" : "−") + Mebibytes(std::fabs(excess)) : "n/a",
-             "≤ +" + Mebibytes(goalExcessBytes), measured && excess <= goalExcessBytes);
+    PrintRow(figure, Mebibytes(bytes), Mebibytes(baselineBytes), (excess >= 0 ? "+" : "−") + Mebibytes(std::fabs(excess)),
+             "≤ +" + Mebibytes(goalExcessBytes), excess <= goalExcessBytes);
 }
 
 int MissedGoals() { return g_missed; }

@@ -12,8 +12,11 @@ namespace bench {
 // "| Figure | Veltarin | Baseline | Ratio | Goal | Met |" and its rule.
 void PrintHeader();
 
-// A time (in seconds) against its baseline; met when value / baseline <= goal.
-void PrintRatioRow(std::string_view figure, double seconds, double baselineSeconds, double goalRatio);
+// A time (in seconds) against its baseline, with their ratio (the median of
+// paired ratios, which need not equal the quotient of the two medians); met
+// when the ratio is at most `goalRatio`. Nothing is printed for a figure that
+// was not measured (its benchmark was filtered out).
+void PrintRatioRow(std::string_view figure, double seconds, double baselineSeconds, double ratio, double goalRatio);
 
 // A memory size (in bytes) against its baseline; met when the excess over the
 // baseline is at most `goalExcessBytes`.
