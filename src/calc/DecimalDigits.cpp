@@ -37,6 +37,24 @@ constexpr auto kPowersOfTen = [] {
     return table;
 }();
 
+// "00" to "99".
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> table{};
+    for (int n = 0; n < 100; ++n) {
+        table[static_cast<std::size_t>(2 * n)] = static_cast<char>('0' + n / 10);
+        table[static_cast<std::size_t>(2 * n + 1)] = static_cast<char>('0' + n % 10);
+    }
+    return table;
+}();
+
+// n < 10^9 as exactly nine digits, two at a time.
+void WriteNineDigits(std::uint32_t n, char *out)
+{
+    for (int i = 7; i >= 1; i -= 2, n /= 100)
+        std::memcpy(out + i, &kDigitPairs[2 * (n % 100)], 2);
+    out[0] = static_cast<char>('0' + n);
+}
+
 }  // namespace
 
 bool ExpandTo18DigitsFast(long double magnitude, char *digits, int &scale)
@@ -103,8 +121,8 @@ bool ExpandTo18DigitsFast(long double magnitude, char *digits, int &scale)
             q = kLow;
             ++d;
         }
-        for (int i = 17; i >= 0; --i, q /= 10)
-            digits[i] = static_cast<char>('0' + q % 10);
+        WriteNineDigits(static_cast<std::uint32_t>(q / 1000000000), digits);
+        WriteNineDigits(static_cast<std::uint32_t>(q % 1000000000), digits + 9);
         scale = d + 1;
         return true;
     }
