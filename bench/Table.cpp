@@ -8,8 +8,6 @@
 namespace bench {
 namespace {
 
-int g_missed = 0;
-
 // Fixed-point text without the C library's locale (Qt switches the process
 // to the user's locale, whose separator may be a comma).
 std::string Fixed(double value, int decimals)
@@ -40,21 +38,12 @@ std::string Mebibytes(double bytes) { return Fixed(bytes / (1024.0 * 1024.0), 1)
 void PrintRow(std::string_view figure, const std::string &value, const std::string &baseline,
               const std::string &comparison, const std::string &goal, bool met)
 {
-    if (!met)
-        ++g_missed;
     std::printf("| %.*s | %s | %s | %s | %s | %s |\n", static_cast<int>(figure.size()), figure.data(), value.c_str(),
                 baseline.c_str(), comparison.c_str(), goal.c_str(), met ? "yes" : "**no**");
     std::fflush(stdout);
 }
 
 }  // namespace
-
-void PrintHeader()
-{
-    std::printf("| Figure | Veltarin | Baseline | Ratio | Goal | Met |\n");
-    std::printf("|---|---:|---:|---:|---:|:---:|\n");
-    std::fflush(stdout);
-}
 
 void PrintRatioRow(std::string_view figure, double seconds, double baselineSeconds, double ratio, double goalRatio)
 {
@@ -72,7 +61,5 @@ void PrintExcessRow(std::string_view figure, double bytes, double baselineBytes,
     PrintRow(figure, Mebibytes(bytes), Mebibytes(baselineBytes), (excess >= 0 ? "+" : "−") + Mebibytes(std::fabs(excess)),
              "≤ +" + Mebibytes(goalExcessBytes), excess <= goalExcessBytes);
 }
-
-int MissedGoals() { return g_missed; }
 
 }  // namespace bench

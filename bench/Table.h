@@ -2,15 +2,12 @@
 
 // The rows of the benchmark table: every figure beside the baseline measured
 // in the same run, their ratio (or, for memory, their difference) and the
-// goal it is held to. Printed as Markdown table rows so the README can quote
-// the output as it stands.
+// goal it is held to. Printed as rows of a Markdown table whose header
+// bench/run writes, so the README can quote the output as it stands.
 
 #include <string_view>
 
 namespace bench {
-
-// "| Figure | Veltarin | Baseline | Ratio | Goal | Met |" and its rule.
-void PrintHeader();
 
 // A time (in seconds) against its baseline, with their ratio (the median of
 // paired ratios, which need not equal the quotient of the two medians); met
@@ -21,8 +18,5 @@ void PrintRatioRow(std::string_view figure, double seconds, double baselineSecon
 // A memory size (in bytes) against its baseline; met when the excess over the
 // baseline is at most `goalExcessBytes`.
 void PrintExcessRow(std::string_view figure, double bytes, double baselineBytes, double goalExcessBytes);
-
-// How many printed rows missed their goal so far.
-int MissedGoals();
 
 }  // namespace bench
