@@ -49,8 +49,11 @@ void PrintRatioRow(std::string_view figure, double seconds, double baselineSecon
 {
     if (!(seconds > 0 && baselineSeconds > 0 && ratio > 0))
         return;
-    PrintRow(figure, Duration(seconds), Duration(baselineSeconds), Fixed(ratio, 2) + "×",
-             "≤ " + Fixed(goalRatio, 2) + "×", ratio <= goalRatio);
+    // A third decimal where two would show a miss as equal to its goal.
+    const bool met = ratio <= goalRatio;
+    const int decimals = !met && Fixed(ratio, 2) == Fixed(goalRatio, 2) ? 3 : 2;
+    PrintRow(figure, Duration(seconds), Duration(baselineSeconds), Fixed(ratio, decimals) + "×",
+             "≤ " + Fixed(goalRatio, 2) + "×", met);
 }
 
 void PrintExcessRow(std::string_view figure, double bytes, double baselineBytes, double goalExcessBytes)
