@@ -7,7 +7,6 @@
 
 #include "app/Startup.h"
 #include "app/Unit1.h"
-#include "app/Unit4.h"
 #include "calc/NumberEntry.h"
 #include "panels/Unit2.h"
 
@@ -44,8 +43,8 @@ double LabelWrites(Write &&write)
     return seconds;
 }
 
-// Between pairs the posted layout and paint requests are let through, as the
-// event loop would between two clicks; both sides then start alike.
+// Before each burst the posted layout and paint requests are let through, as
+// the event loop would between two clicks; both sides then start alike.
 template <class Candidate>
 void PairWithSetText(benchmark::State &state, Candidate &&candidate)
 {
