@@ -1,5 +1,7 @@
 #include "calc/NumberText.h"
 
+#include "calc/DecimalDigits.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -168,17 +170,20 @@ std::size_t FormatNumber(long double value, char16_t separator, char16_t *out)
         return 1;
     }
 
-    // The 18-digit expansion "d.ddddddddddddddddde+X", rounded to nearest.
-    char expansion[40];
-    const auto written = std::to_chars(expansion, expansion + sizeof expansion, std::fabs(value),
-                                       std::chars_format::scientific, 17);
-    char digits[16];
-    digits[0] = expansion[0];
-    for (int k = 1; k < 16; ++k)
-        digits[k] = expansion[k + 1];
+    // The 18-digit expansion, rounded to nearest: in 128-bit integers for
+    // the usual magnitudes, else from "d.ddddddddddddddddde+X".
+    char digits[18];
     int scale = 0;  // value = 0.d1d2... * 10^scale
-    std::from_chars(expansion + 20 + (expansion[20] == '+'), written.ptr, scale);
-    ++scale;
+    if (!ExpandTo18DigitsFast(std::fabs(value), digits, scale)) {
+        char expansion[40];
+        const auto written = std::to_chars(expansion, expansion + sizeof expansion, std::fabs(value),
+                                           std::chars_format::scientific, 17);
+        digits[0] = expansion[0];
+        for (int k = 1; k < 18; ++k)
+            digits[k] = expansion[k + 1];
+        std::from_chars(expansion + 20 + (expansion[20] == '+'), written.ptr, scale);
+        ++scale;
+    }
 
     // Cut to 15 digits, rounding half up on the 16th.
     int count = 15;

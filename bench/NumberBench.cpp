@@ -1,0 +1,232 @@
+// The number core against the C library: ParseNumber against strtold_l and
+// std::from_chars, FormatNumber against snprintf("%.15Lg"), all in the C
+// locale and on the same texts and values.
+
+#include "Pairs.h"
+#include "Table.h"
+
+#include "calc/NumberText.h"
+
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// Texts as the calculator sees them, written with a comma; the C library
+// reads the same texts with a point.
+const std::vector<std::string_view> kShortDecimals = {
+    "0,5", "10", "0,0175", "1,5", "220", "0,25", "12,5", "100", "3,14", "0,028",
+    "2,5", "1000", "0,1",  "75",  "0,35", "4",  "1,2",  "50",  "0,75", "6,3",
+};
+const std::vector<std::string_view> kExponentForms = {
+    "1,5E-7", "2e3", "1E20", "6,02E23", "1,2e-5", "3E8", "4,7e-9", "1,6E-19", "9,81E0", "2,2E+4",
+};
+const std::vector<std::string_view> kLongMantissas = {
+    "1234567890123456789",    "0,1234567890123456789",  "3,141592653589793238",
+    "2,718281828459045235",   "9999999999999999999",    "0,0000001234567890123456789",
+    "1,234567890123456789E5", "6,022140760000000001E23", "1,602176634000000001E-9",
+};
+
+std::vector<std::string_view> Mixed()
+{
+    std::vector<std::string_view> all;
+    for (const auto *corpus : {&kShortDecimals, &kExponentForms, &kLongMantissas})
+        all.insert(all.end(), corpus->begin(), corpus->end());
+    return all;
+}
+const std::vector<std::string_view> kMixed = Mixed();
+
+// Results as the panels produce them, and results of extreme inputs.
+const std::vector<long double> kResults = {
+    0.889L, 1.0L / 3, 2.0L / 3, 0.3L, 1.5e-7L, 100, 1e20L, 123456789012345678.0L, 0.0175L / 3, -2.5L,
+    220.0L / 7, 0.0001L, 9.99999e-5L, 999999999999999.0L, 12.5L, 0.785L * 0.25L,
+};
+const std::vector<long double> kExtremeResults = {
+    1e-12L, 3.3e-20L, 1.0L / 7e15L, 2.5e-300L, 1e40L, 6.02e45L, 1.2e300L, 1.18973149535723176502e4932L,
+};
+
+std::vector<std::u16string> Utf16(const std::vector<std::string_view> &texts)
+{
+    std::vector<std::u16string> out;
+    for (std::string_view text : texts)
+        out.emplace_back(text.begin(), text.end());
+    return out;
+}
+
+std::vector<std::string> WithPoint(const std::vector<std::string_view> &texts)
+{
+    std::vector<std::string> out;
+    for (std::string_view text : texts) {
+        std::string copy(text);
+        for (char &c : copy)
+            if (c == ',')
+                c = '.';
+        out.push_back(copy);
+    }
+    return out;
+}
+
+locale_t CLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    return c;
+}
+
+// Operations per burst: enough for a burst to last some microseconds, so the
+// clock's own cost stays small, and few enough that most bursts run without
+// being preempted.
+constexpr int kParseRounds = 16;
+constexpr int kFormatRounds = 4;
+
+struct ParseTexts {
+    std::vector<std::u16string> comma;
+    std::vector<std::string> point;
+    explicit ParseTexts(const std::vector<std::string_view> &corpus) : comma(Utf16(corpus)), point(WithPoint(corpus)) {}
+    int Operations() const { return kParseRounds * static_cast<int>(comma.size()); }
+};
+
+double ParseBurst(const ParseTexts &texts)
+{
+    return bench::Elapsed([&] {
+        for (int round = 0; round < kParseRounds; ++round)
+            for (const std::u16string &text : texts.comma)
+                benchmark::DoNotOptimize(numbertext::ParseNumber(text, u','));
+    });
+}
+
+double StrtoldBurst(const ParseTexts &texts)
+{
+    const locale_t c = CLocale();
+    return bench::Elapsed([&] {
+        for (int round = 0; round < kParseRounds; ++round)
+            for (const std::string &text : texts.point) {
+                char *end = nullptr;
+                benchmark::DoNotOptimize(strtold_l(text.c_str(), &end, c));
+                benchmark::DoNotOptimize(end);
+            }
+    });
+}
+
+double FromCharsBurst(const ParseTexts &texts)
+{
+    return bench::Elapsed([&] {
+        for (int round = 0; round < kParseRounds; ++round)
+            for (const std::string &text : texts.point) {
+                long double value;
+                benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
+                benchmark::DoNotOptimize(value);
+            }
+    });
+}
+
+void BM_ParseVsStrtold(benchmark::State &state, const std::vector<std::string_view> *corpus)
+{
+    const ParseTexts texts(*corpus);
+    bench::RunPairs(state, texts.Operations(), [&] { return ParseBurst(texts); }, [&] { return StrtoldBurst(texts); });
+}
+
+void BM_ParseVsFromChars(benchmark::State &state, const std::vector<std::string_view> *corpus)
+{
+    const ParseTexts texts(*corpus);
+    bench::RunPairs(state, texts.Operations(), [&] { return ParseBurst(texts); }, [&] { return FromCharsBurst(texts); });
+}
+
+BENCHMARK_CAPTURE(BM_ParseVsStrtold, mixed, &kMixed);
+BENCHMARK_CAPTURE(BM_ParseVsStrtold, short, &kShortDecimals);
+BENCHMARK_CAPTURE(BM_ParseVsStrtold, exponent, &kExponentForms);
+BENCHMARK_CAPTURE(BM_ParseVsStrtold, long, &kLongMantissas);
+BENCHMARK_CAPTURE(BM_ParseVsFromChars, mixed, &kMixed);
+BENCHMARK_CAPTURE(BM_ParseVsFromChars, short, &kShortDecimals);
+BENCHMARK_CAPTURE(BM_ParseVsFromChars, exponent, &kExponentForms);
+BENCHMARK_CAPTURE(BM_ParseVsFromChars, long, &kLongMantissas);
+
+void BM_FormatVsSnprintf(benchmark::State &state, const std::vector<long double> *values)
+{
+    const auto format = [values] {
+        char16_t text[numbertext::kMaxFormattedLength];
+        return bench::Elapsed([&] {
+            for (int round = 0; round < kFormatRounds; ++round)
+                for (long double value : *values) {
+                    benchmark::DoNotOptimize(numbertext::FormatNumber(value, u',', text));
+                    benchmark::ClobberMemory();
+                }
+        });
+    };
+    const auto snprintf = [values] {
+        char text[64];
+        return bench::Elapsed([&] {
+            for (int round = 0; round < kFormatRounds; ++round)
+                for (long double value : *values) {
+                    benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.15Lg", value));
+                    benchmark::ClobberMemory();
+                }
+        });
+    };
+    bench::RunPairs(state, kFormatRounds * static_cast<int>(values->size()), format, snprintf);
+}
+
+BENCHMARK_CAPTURE(BM_FormatVsSnprintf, results, &kResults);
+BENCHMARK_CAPTURE(BM_FormatVsSnprintf, extreme, &kExtremeResults);
+
+// A faster core that reads differently from the C library would prove
+// nothing: every corpus text must give strtold's value bit for bit. (All
+// corpus texts have at most 19 significant digits and a scaling power within
+// ±27, where the core promises the nearest extended number.)
+bool CorpusAgrees()
+{
+    bool agrees = true;
+    const std::vector<std::string> point = WithPoint(kMixed);
+    const std::vector<std::u16string> comma = Utf16(kMixed);
+    for (std::size_t k = 0; k < kMixed.size(); ++k) {
+        const auto ours = numbertext::ParseNumber(comma[k], u',');
+        const long double theirs = strtold_l(point[k].c_str(), nullptr, CLocale());
+        if (!ours || *ours != theirs) {
+            std::fprintf(stderr, "ParseNumber(\"%s\") differs from strtold\n", point[k].c_str());
+            agrees = false;
+        }
+    }
+    return agrees;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    // snprintf, like strtold_l above, works in the C locale.
+    uselocale(CLocale());
+    if (!CorpusAgrees())
+        return 1;
+    bench::Pairs pairs;
+    pairs.Run(argc, argv);
+
+    const struct {
+        const char *corpus;
+        const char *label;
+        double goal;
+    } classes[] = {
+        {"mixed", "all texts", 0.5},
+        {"short", "short decimals", 1.0},
+        {"exponent", "exponent forms", 1.0},
+        {"long", "19-digit mantissas", 1.0},
+    };
+    const auto row = [&](const std::string &figure, const std::string &name, double goal) {
+        const bench::Pair p = pairs.Of(name);
+        bench::PrintRatioRow(figure, p.candidate, p.baseline, p.ratio, goal);
+    };
+    for (const auto &c : classes)
+        row(std::string("ParseNumber vs strtold_l, ") + c.label, std::string("BM_ParseVsStrtold/") + c.corpus, c.goal);
+    for (const auto &c : classes)
+        row(std::string("ParseNumber vs from_chars, ") + c.label, std::string("BM_ParseVsFromChars/") + c.corpus, 1.0);
+    row("FormatNumber vs snprintf %.15Lg, results", "BM_FormatVsSnprintf/results", 1.5);
+    row("FormatNumber vs snprintf %.15Lg, beyond 1E-10 to 2^128", "BM_FormatVsSnprintf/extreme", 1.5);
+    return 0;
+}
