@@ -1,7 +1,6 @@
 #include "app/Startup.h"
 
 #include "app/Fonts.h"
-#include "app/Pictures.h"
 #include "app/Style.h"
 #include "app/Unit1.h"
 #include "app/Unit13.h"
@@ -14,11 +13,11 @@ void CreateForms()
 {
     SetUpStyle();
     SetUpFonts();
-    QApplication::setWindowIcon(ProgramIcon());
     ReadDecimalSeparator();
     WatchDecimalSeparator();
     Form1 = new TForm1;
     Form1->FormCreate();
+    QApplication::setWindowIcon(Form1->windowIcon());  // the task bar's and every box's icon
     Form4 = new TForm4;
     Form13 = new TForm13;
 }

@@ -15,7 +15,7 @@ std::optional<QLocale> g_separatorLocale;
 
 std::u16string_view Utf16(const QString &text)
 {
-    return {reinterpret_cast<const char16_t *>(text.utf16()), static_cast<std::size_t>(text.size())};
+    return {reinterpret_cast<const char16_t *>(text.constData()), static_cast<std::size_t>(text.size())};
 }
 
 // Reads the separator again on the application's locale-change event.
