@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/Access.h"
 #include "app/Fonts.h"
 #include "app/Unit1.h"
 #include "app/Unit13.h"
@@ -19,6 +20,9 @@ void CreateForms()
     Form1->FormCreate();
     Form4 = new TForm4;
     Form13 = new TForm13;
+    NameFieldsByCaptions(Form1);
+    PressOkOnEnterOrEscape(Form4);
+    PressOkOnEnterOrEscape(Form13);
 }
 
 void DestroyForms()
