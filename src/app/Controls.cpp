@@ -1,5 +1,6 @@
 #include "app/Controls.h"
 
+#include "app/Access.h"
 #include "app/Fonts.h"
 
 #include <QGroupBox>
@@ -65,6 +66,7 @@ QLabel *NewResultLabel(QWidget *parent, const char *name, QRect place)
 {
     auto *label = NewLabel(parent, name, place, QStringLiteral("0"), {21, true, colors::Lime, colors::Black});
     label->setFont(ResultFont());
+    MakeCopyable(label);
     return label;
 }
 
@@ -87,6 +89,7 @@ QLineEdit *NewEdit(QWidget *parent, const char *name, QRect place)
 {
     auto *edit = Place(new QLineEdit(parent), name, place);
     Apply(edit, {}, QPalette::Text);
+    ConnectEnterKey(edit);
     return edit;
 }
 

@@ -44,11 +44,13 @@ Look Regular(int pixels, QColor color = {});
 Look Bold(int pixels, QColor color = {});
 
 QLabel *NewLabel(QWidget *parent, const char *name, QRect place, const QString &caption, const Look &look = {});
-// The large lime-on-black label that shows a panel's result, "0" as designed.
+// The large lime-on-black label that shows a panel's result, "0" as designed;
+// its text can be selected and copied.
 QLabel *NewResultLabel(QWidget *parent, const char *name, QRect place);
 QPushButton *NewButton(QWidget *parent, const char *name, QRect place, const QString &caption, const Look &look = {});
 QRadioButton *NewRadioButton(QWidget *parent, const char *name, QRect place, const QString &caption,
                              bool checked = false);
+// An input field; Enter in it presses its panel's "РЕЗУЛЬТАТ" (see Access.h).
 QLineEdit *NewEdit(QWidget *parent, const char *name, QRect place);
 // A drop-down list; an editable one reports no row (-1) once the user edits
 // its text, until a row is chosen again, and never adds typed text as a row.

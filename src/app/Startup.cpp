@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/Access.h"
 #include "app/Fonts.h"
 #include "app/Style.h"
 #include "app/Unit1.h"
@@ -20,6 +21,9 @@ void CreateForms()
     QApplication::setWindowIcon(Form1->windowIcon());  // the task bar's and every box's icon
     Form4 = new TForm4;
     Form13 = new TForm13;
+    NameFieldsByCaptions(Form1);
+    PressOkOnEnterOrEscape(Form4);
+    PressOkOnEnterOrEscape(Form13);
 }
 
 void DestroyForms()

@@ -1,5 +1,6 @@
 #include "calc/MaterialSelector.h"
 
+#include "app/Access.h"
 #include "calc/NumberEntry.h"
 
 #include <QComboBox>
@@ -13,6 +14,8 @@ MaterialSelector::MaterialSelector(MaterialTable table, SelectorControls control
     for (const MaterialRow &row : table_)
         controls_.list->addItem(WithDecimalSeparator(row.listText));
     controls_.list->setCurrentIndex(-1);
+    // Enter in the custom-value field confirms it, as its "OK" does.
+    PressOnEnter(controls_.customField, controls_.customButton);
 }
 
 void MaterialSelector::Change() const

@@ -1,0 +1,148 @@
+// Renders every window of the program to PNG files, driving the real windows
+// as a user does: each mode button and each variant radio button in turn,
+// sample numbers typed into a calculation panel and "РЕЗУЛЬТАТ" pressed, an
+// error provoked, "О программе" opened.
+//
+//   veltarin_render OUTPUT_DIR
+//
+// Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise;
+// under QT_SCALE_FACTOR=2 the pictures come out at twice the size.
+
+#include "app/Startup.h"
+#include "app/Unit1.h"
+#include "app/Unit13.h"
+#include "app/Unit4.h"
+#include "calc/NumberEntry.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextStream>
+#include <algorithm>
+
+namespace {
+
+QDir g_output;
+
+void Save(QWidget *window, const QString &name)
+{
+    QApplication::processEvents();
+    const QPixmap picture = window->grab();
+    const QString file = g_output.filePath(name + QStringLiteral(".png"));
+    if (!picture.save(file))
+        qFatal("cannot write %s", qPrintable(file));
+    QTextStream(stdout) << file << ' ' << picture.width() << 'x' << picture.height() << Qt::endl;
+}
+
+QWidget *VisiblePanel()
+{
+    for (QWidget *panel : Form1->Panels())
+        if (panel->isVisible())
+            return panel;
+    return nullptr;
+}
+
+// The visible fields a user types into, top to bottom, left to right.
+QList<QLineEdit *> VisibleFields(QWidget *panel)
+{
+    QList<QLineEdit *> fields;
+    for (QLineEdit *field : panel->findChildren<QLineEdit *>())
+        if (field->isVisible() && !qobject_cast<QComboBox *>(field->parentWidget()))
+            fields << field;
+    std::sort(fields.begin(), fields.end(), [panel](QLineEdit *a, QLineEdit *b) {
+        const QPoint pa = a->mapTo(panel, QPoint()), pb = b->mapTo(panel, QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return fields;
+}
+
+// Types sample numbers into a calculation panel and presses its "РЕЗУЛЬТАТ";
+// a reference table has neither and stays as it is.
+void Calculate(QWidget *panel, const QStringList &numbers)
+{
+    auto *result = panel->findChild<QAbstractButton *>(QStringLiteral("BitBtn1"), Qt::FindDirectChildrenOnly);
+    if (!result)
+        return;
+    const QList<QLineEdit *> fields = VisibleFields(panel);
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        fields[i]->setText(numbers.value(i, numbers.back()));
+    result->click();
+    if (Form4->isVisible())
+        Form4->Button1->click();
+}
+
+void RenderPanels()
+{
+    for (QPushButton *mode : Form1->ModeButtons()) {
+        if (mode->isEnabled())
+            mode->click();
+        QGroupBox *box = *std::find_if(Form1->GroupBoxes().begin(), Form1->GroupBoxes().end(),
+                                       [](QGroupBox *b) { return b->isVisible(); });
+        QList<QRadioButton *> variants = box->findChildren<QRadioButton *>();
+        if (variants.isEmpty())
+            variants << nullptr;
+        for (QRadioButton *variant : variants) {
+            if (variant)
+                variant->click();
+            QWidget *panel = VisiblePanel();
+            Calculate(panel, {QStringLiteral("0,5"), QStringLiteral("10")});
+            Save(Form1, panel->objectName());
+        }
+    }
+}
+
+void RenderError()
+{
+    Form1->Button1->click();
+    QWidget *panel = VisiblePanel();
+    const QList<QLineEdit *> fields = VisibleFields(panel);
+    fields.front()->setText(QStringLiteral("0"));
+    fields.back()->setText(QStringLiteral("10"));
+    panel->findChild<QAbstractButton *>(QStringLiteral("BitBtn1"))->click();
+    Save(Form4, QStringLiteral("Form4"));
+    Form4->Button1->click();
+}
+
+void RenderAbout()
+{
+    Form1->BitBtn1->click();
+    Save(Form13, QStringLiteral("Form13"));
+    const QList<QAbstractButton *> ok = Form13->findChildren<QAbstractButton *>();
+    if (ok.size() == 1)
+        ok.front()->click();
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: veltarin_render OUTPUT_DIR" << Qt::endl;
+        return 2;
+    }
+    g_output = QDir(QString::fromLocal8Bit(argv[1]));
+    if (!g_output.mkpath(QStringLiteral(".")))
+        qFatal("cannot create %s", argv[1]);
+
+    // The pictures show the program as its Russian users see it.
+    SetSeparatorLocale(QLocale(QLocale::Russian));
+    CreateForms();
+    Form1->show();
+    RenderPanels();
+    RenderError();
+    RenderAbout();
+    // Back to the first mode, as the program starts.
+    Form1->Button1->click();
+    Save(Form1, QStringLiteral("Form1"));
+    DestroyForms();
+    return 0;
+}
