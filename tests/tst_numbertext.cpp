@@ -308,8 +308,8 @@ private slots:
             QString point = comma;
             for (QChar &c : point)
                 c = c == u',' ? u'.' : c == u'.' ? u',' : c;
-            QTest::addRow("%s ,", text) << comma << QChar(u',') << QString::fromLatin1(expected);
-            QTest::addRow("%s .", qPrintable(point)) << point << QChar(u'.') << QString::fromLatin1(expected);
+            QTest::addRow("%s ,", qPrintable(Shown(U16(comma)))) << comma << QChar(u',') << QString::fromLatin1(expected);
+            QTest::addRow("%s .", qPrintable(Shown(U16(point)))) << point << QChar(u'.') << QString::fromLatin1(expected);
         };
         row(" 12,5 ", "12.5");
         row("\t7,25\r\n", "7.25");

@@ -176,6 +176,7 @@ Natural operator<<(const Natural &a, long long bits)
     Natural shifted;
     const auto whole = static_cast<std::size_t>(bits / 32);
     const auto part = static_cast<unsigned>(bits % 32);
+    shifted.limbs_.reserve(whole + a.limbs_.size() + 1);
     shifted.limbs_.assign(whole, 0);
     std::uint64_t carry = 0;
     for (std::uint32_t limb : a.limbs_) {
@@ -186,6 +187,13 @@ Natural operator<<(const Natural &a, long long bits)
     shifted.limbs_.push_back(static_cast<std::uint32_t>(carry));
     shifted.Trim();
     return shifted;
+}
+
+void Natural::Halve()
+{
+    for (std::size_t k = 0; k < limbs_.size(); ++k)
+        limbs_[k] = (limbs_[k] >> 1) | (k + 1 < limbs_.size() ? limbs_[k + 1] << 31 : 0);
+    Trim();
 }
 
 std::uint32_t Natural::DivideBy(std::uint32_t divisor)
@@ -239,19 +247,19 @@ std::optional<long double> RoundDecimal(const Natural &n, long long power)
         ++e;
     e = std::max(e, -16445LL);
 
-    // m = floor(num / den / 2^e), bit by bit from the top.
-    const Natural a = e < 0 ? num << -e : num;
+    // m = floor(num / den / 2^e) < 2^64 by restoring division: the divisor
+    // b * 2^63 is halved a step, the remainder stays below it.
+    Natural remainder = e < 0 ? num << -e : num;
     const Natural b = e > 0 ? den << e : den;
+    Natural divisor = b << 63;
     std::uint64_t m = 0;
-    for (int bit = 63; bit >= 0; --bit) {
-        const std::uint64_t candidate = m | (std::uint64_t{1} << bit);
-        if (b * candidate <= a)
-            m = candidate;
+    for (int bit = 63; bit >= 0; --bit, divisor.Halve()) {
+        if (divisor <= remainder) {
+            remainder -= divisor;
+            m |= std::uint64_t{1} << bit;
+        }
     }
-    Natural twiceRemainder = a;
-    twiceRemainder -= b * m;
-    twiceRemainder = twiceRemainder << 1;
-    const auto half = twiceRemainder <=> b;
+    const auto half = (remainder << 1) <=> b;
     if (half > 0 || (half == 0 && (m & 1) != 0)) {
         if (m == ~std::uint64_t{0}) {
             m = std::uint64_t{1} << 63;
@@ -388,7 +396,11 @@ std::u16string FormatText(long double value, char16_t separator)
 {
     if (value == 0 || std::fabs(value) < 0x1p-16382L)
         return u"0";
-    const Decimal d18 = RoundDigits(Expand(std::fabs(value)), 18);
+    return FormatDigits(RoundDigits(Expand(std::fabs(value)), 18), value < 0, separator);
+}
+
+std::u16string FormatDigits(const Decimal &d18, bool negative, char16_t separator)
+{
     // Cut to 15 digits, half up on the 16th.
     std::uint64_t digits = std::stoull(d18.digits);
     long long scale = d18.scale;
@@ -401,7 +413,7 @@ std::u16string FormatText(long double value, char16_t separator)
     while (s.size() > 1 && s.back() == '0')
         s.pop_back();
 
-    std::string text = value < 0 ? "-" : "";
+    std::string text = negative ? "-" : "";
     const char sep = '\x01';  // stands for the separator until the end
     if (scale >= -3 && scale <= 15) {
         if (scale >= 1) {

@@ -32,6 +32,7 @@ public:
     friend Natural operator*(const Natural &a, std::uint64_t factor);
     friend Natural operator*(const Natural &a, const Natural &b);
     friend Natural operator<<(const Natural &a, long long bits);
+    void Halve();  // floor(*this / 2)
     // Divides in place, returning the remainder.
     std::uint32_t DivideBy(std::uint32_t divisor);
     friend std::strong_ordering operator<=>(const Natural &a, const Natural &b);
@@ -68,5 +69,7 @@ Decimal RoundDigits(Decimal decimal, std::size_t count);
 // The result text by the two-step rule: 18 digits rounded to nearest, cut to
 // 15 with half up, general format; "0" for zero and subnormals.
 std::u16string FormatText(long double value, char16_t separator);
+// The same rule from the 18 digits of a normal magnitude.
+std::u16string FormatDigits(const Decimal &digits18, bool negative, char16_t separator);
 
 }  // namespace exact
