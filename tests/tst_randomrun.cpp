@@ -26,9 +26,9 @@ using namespace testsupport;
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kDefaultActions = 3000;  // the sanitizers make every action slower
+constexpr int kDefaultActions = 4000;  // the sanitizers make every action slower
 #else
-constexpr int kDefaultActions = 12000;
+constexpr int kDefaultActions = 20000;
 #endif
 
 std::uint64_t SettingOr(const char *name, std::uint64_t fallback)
@@ -63,6 +63,25 @@ std::vector<Mode> Modes()
         {f.Button5, f.GroupBox5, {{f.RadioButton5, p[6]}, {f.RadioButton6, p[7]}}},
         {f.Button6, f.GroupBox6, {{f.RadioButton7, p[8]}, {f.RadioButton8, p[9]}}},
     };
+}
+
+// The result labels, known by their font.
+QList<QLabel *> ResultLabels()
+{
+    QList<QLabel *> labels;
+    const QFont resultFont = ResultFont();
+    for (QLabel *label : Form1->findChildren<QLabel *>())
+        if (label->font() == resultFont)
+            labels.append(label);
+    return labels;
+}
+
+QStringList ResultTexts()
+{
+    QStringList texts;
+    for (const QLabel *label : ResultLabels())
+        texts.append(label->text());
+    return texts;
 }
 
 // What is wrong with the program's state now; empty when nothing is.
@@ -119,10 +138,7 @@ QString BrokenInvariant()
     }
 
     // A result label shows a number the program itself could read back.
-    const QFont resultFont = ResultFont();
-    for (QLabel *label : Form1->findChildren<QLabel *>()) {
-        if (label->font() != resultFont)
-            continue;
+    for (const QLabel *label : ResultLabels()) {
         const QString text = label->text();
         const std::u16string_view view(reinterpret_cast<const char16_t *>(text.utf16()), static_cast<std::size_t>(text.size()));
         if (!numbertext::ParseNumber(view, DecimalSeparator()))
@@ -145,24 +161,25 @@ public:
             "1E4999", "9E4931", "1E5000", "0E4999", "1E-20", "1E20", "3E27", "0,0001", "99999999999999999999",
             "1 000", "1,2,3", "--1", "E5", "12a", "abc", "1Е3", "0x10", "inf", "nan", " 12,5 ", "\t7\n", "2E", "2e+",
         };
+        const QChar separator = DecimalSeparator();
         switch (Pick(0, 9)) {
-        case 0: case 1: case 2:
+        case 0: case 1:
             return QString::fromUtf8(kFixed[Pick(0, std::size(kFixed) - 1)]);
-        case 3:  // a long run of digits
+        case 2:  // a long run of digits
             return QString(static_cast<int>(Pick(20, 60)), QChar(u'0' + static_cast<char16_t>(Pick(1, 9))));
-        default: {
+        case 3: case 4: {  // anything in number shape, the other separator now and then, any exponent
             QString text;
             if (Pick(0, 4) == 0)
                 text += Pick(0, 1) ? u'-' : u'+';
             text += Digits(Pick(0, 4));
             if (Pick(0, 2) != 0)
-                text += (Pick(0, 9) == 0 ? u'.' : u',') + Digits(Pick(0, 6));
-            if (Pick(0, 4) == 0)
+                text += (Pick(0, 9) == 0 ? (separator == u',' ? u'.' : u',') : separator) + Digits(Pick(0, 6));
+            if (Pick(0, 1) == 0)
                 text += QStringLiteral("E%1%2").arg(Pick(0, 1) ? QStringLiteral("-") : QString()).arg(Pick(0, 5000));
-            if (text.isEmpty())
-                text = QStringLiteral("7");
-            return text;
+            return text.isEmpty() ? QStringLiteral("7") : text;
         }
+        default:  // an everyday number, as a calculation wants it
+            return QString::number(Pick(1, 999)) + (Pick(0, 1) ? separator + QString::number(Pick(0, 99)) : QString());
         }
     }
 
@@ -210,7 +227,14 @@ public:
     bool Go(int actions)
     {
         for (int k = 0; k < actions; ++k) {
+            const bool errorShown = Form4->isVisible();
+            const QStringList results = ResultTexts();
             const QString box = DefaultErrorBoxDuring([this] { Act(); });
+            errorReports_ += !errorShown && Form4->isVisible() ? 1 : 0;
+            defaultBoxes_ += box.isEmpty() ? 0 : 1;
+            const QStringList after = ResultTexts();
+            for (qsizetype r = 0; r < after.size() && r < results.size(); ++r)
+                resultsWritten_ += after[r] != results[r] && after[r] != u"0" ? 1 : 0;
             if (!box.isEmpty() && !AllowedBox(box))
                 return Fail(k, QStringLiteral("default error box ") + Quoted(box));
             if (QTest::currentTestFailed())
@@ -221,7 +245,16 @@ public:
         return true;
     }
 
-    int DeadEnds() const { return deadEnds_; }
+    // What the run did: new non-zero results shown, errors reported, default
+    // error boxes, restarts at a window offering nothing.
+    QString Summary() const
+    {
+        return QStringLiteral("%1 results shown, %2 errors reported, %3 default error boxes, %4 restarts")
+            .arg(resultsWritten_)
+            .arg(errorReports_)
+            .arg(defaultBoxes_)
+            .arg(deadEnds_);
+    }
 
 private:
     static bool AllowedBox(const QString &box)
@@ -281,7 +314,15 @@ private:
                 Choose(list, row);
             }
         } else if (!buttons.isEmpty()) {
-            QAbstractButton *button = buttons[static_cast<qsizetype>(texts_.Pick(0, buttons.size() - 1))];
+            // Mostly the buttons of the panel shown, so that calculations run
+            // on what was typed before a mode change clears it.
+            QList<QAbstractButton *> local;
+            for (QAbstractButton *button : buttons)
+                for (QWidget *panel : Form1->Panels())
+                    if (panel->isAncestorOf(button))
+                        local.append(button);
+            const QList<QAbstractButton *> &from = !local.isEmpty() && texts_.Pick(0, 2) != 0 ? local : buttons;
+            QAbstractButton *button = from[static_cast<qsizetype>(texts_.Pick(0, from.size() - 1))];
             Note(QStringLiteral("click ") + Describe(button));
             Click(button);
         }
@@ -311,6 +352,9 @@ private:
     Texts texts_;
     std::deque<QString> history_;
     int deadEnds_ = 0;
+    int errorReports_ = 0;
+    int defaultBoxes_ = 0;
+    int resultsWritten_ = 0;
 };
 
 }  // namespace
@@ -320,11 +364,11 @@ class RandomRunTest : public ProgramTest {
 private slots:
     void initTestCase()
     {
-        // The offscreen platform warns on every raise() of a window; tens of
-        // thousands of those would bury everything else in the log.
+        // The offscreen platform warns on every raise() of a window and more;
+        // tens of thousands of those would bury everything else in the log.
         static QtMessageHandler previous = nullptr;
         previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            if (!message.contains(QStringLiteral("does not support raise()")))
+            if (!message.contains(QStringLiteral("This plugin does not support")))
                 previous(type, context, message);
         });
     }
@@ -349,8 +393,8 @@ private slots:
         Sequence run(seed);
         if (!run.Go(actions))
             return;
-        qInfo("%d random actions, 0 invariant failures (seed %llu, %d restarts at a window offering nothing)", actions,
-              static_cast<unsigned long long>(seed), run.DeadEnds());
+        qInfo("%d random actions, 0 invariant failures (seed %llu): %s", actions, static_cast<unsigned long long>(seed),
+              qPrintable(run.Summary()));
     }
 };
 
