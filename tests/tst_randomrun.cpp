@@ -26,7 +26,7 @@ using namespace testsupport;
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kDefaultActions = 4000;  // the sanitizers make every action slower
+constexpr int kDefaultActions = 10000;  // the sanitizers make every action slower
 #else
 constexpr int kDefaultActions = 20000;
 #endif
