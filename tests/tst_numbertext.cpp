@@ -12,7 +12,10 @@
 #include "calc/NumberText.h"
 
 #include <cfloat>
+#include <clocale>
 #include <cstdlib>
+#include <locale.h>
+#include <stdlib.h>
 #include <cstring>
 #include <random>
 
@@ -53,6 +56,14 @@ QString Shown(std::u16string_view text)
     if (text.size() > 120)
         shown += QStringLiteral("... (%1 characters)").arg(text.size());
     return u'"' + shown + u'"';
+}
+
+// The C library's reading of a text in C notation, whatever the locale
+// (the application object adopts the user's).
+long double CRead(const QString &text)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    return strtold_l(qPrintable(text), nullptr, c);
 }
 
 std::uint64_t Seed()
@@ -358,7 +369,7 @@ private slots:
         QFETCH(QString, expected);
         const auto got = numbertext::ParseNumber(numbertext::TrimControls(U16(text)), separator.unicode());
         const std::optional<long double> want =
-            expected == u"none" ? std::nullopt : std::optional(std::strtold(qPrintable(expected), nullptr));
+            expected == u"none" ? std::nullopt : std::optional(CRead(expected));
         QVERIFY2(Same(got, want), qPrintable(Describe(got) + QStringLiteral(" instead of ") + Describe(want)));
         QVERIFY(Same(exact::Read(exact::Trim(U16(text)), separator.unicode()), want));
     }
