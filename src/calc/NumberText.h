@@ -18,8 +18,19 @@ std::u16string_view TrimControls(std::u16string_view text);
 // optional sign and exponent digits (read while the exponent is below 500).
 // Returns nothing when the text is not a number or its value, or the integer
 // formed by all its mantissa digits, lies beyond the largest finite extended
-// number. Values below the normal range become subnormal or zero.
+// number. Otherwise the result is the extended number nearest to the text's
+// decimal value (ties to even); values below the normal range become
+// subnormal or zero, and "-0" gives minus zero. Time is linear in the text's
+// length.
 std::optional<long double> ParseNumber(std::u16string_view text, char16_t separator);
+
+// The 18 significant decimal digits of a finite non-zero magnitude, rounded
+// to nearest (ties to even): magnitude ~ 0.d1d2...d18 * 10^scale, d1 not 0.
+struct Digits18 {
+    char digits[18];
+    int scale;
+};
+Digits18 ExpandTo18Digits(long double magnitude);
 
 // The longest text FormatNumber writes ("-1,23456789012346E-4932").
 inline constexpr std::size_t kMaxFormattedLength = 24;
@@ -28,7 +39,8 @@ inline constexpr std::size_t kMaxFormattedLength = 24;
 // its 18-digit expansion), plain for 0.0001 <= |x| < 1E15 and scientific
 // otherwise; zero and subnormals are "0". `out` must hold kMaxFormattedLength
 // characters. Returns the number of characters written. A value that is not
-// finite is written "NAN", "INF" or "-INF".
+// finite, or an encoding the floating-point unit rejects as an operand, is
+// written "NAN", "INF" or "-INF".
 std::size_t FormatNumber(long double value, char16_t separator, char16_t *out);
 
 }  // namespace numbertext

@@ -37,6 +37,22 @@ void WatchForUnexpectedBoxes()
     timer->start(50);
 }
 
+// Key by key as the user types; a character beyond ASCII arrives as the text
+// of its key event, as from a keyboard layout that has it.
+void KeyClicks(QWidget *widget, const QString &text)
+{
+    for (QChar c : text) {
+        if (c == u'\t')
+            QTest::keyClick(widget, Qt::Key_Tab);
+        else if (c == u'\n' || c == u'\r')
+            QTest::keyClick(widget, Qt::Key_Return);
+        else if (c.unicode() >= 32 && c.unicode() < 127)
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 }  // namespace
 
 void StartProgram(char16_t separator)
@@ -52,7 +68,7 @@ void Type(QLineEdit *field, const QString &text)
 {
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
+    KeyClicks(field, text);
 }
 
 void Click(QAbstractButton *button)
@@ -72,7 +88,7 @@ void Choose(QComboBox *list, int row)
 
 void TypeIntoList(QComboBox *list, const QString &text)
 {
-    QTest::keyClicks(list->lineEdit(), text);
+    KeyClicks(list->lineEdit(), text);
 }
 
 QString ShownError()

@@ -1,0 +1,79 @@
+// FormatNumber on every 10-byte x87 encoding, canonical or not: never writes
+// past its buffer, writes "NAN", "INF" or "-INF" for what is not a finite
+// operand, and otherwise a text that reads back as a number. Its 18-digit
+// expansion must match the C library's exact "%.17Le", and its text the
+// two-step rule of the exact model applied to those digits.
+//
+// Input: 10 bytes of encoding, then optionally a byte whose bit 0 selects the
+// point as separator.
+
+#include "Finding.h"
+
+#include "calc/NumberText.h"
+#include "support/ExactReference.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size < 10)
+        return 0;
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, data, 10);
+    long double value;
+    std::memcpy(&value, bytes, sizeof value);
+    const char16_t separator = size > 10 && (data[10] & 1) != 0 ? u'.' : u',';
+
+    std::uint64_t significand;
+    std::memcpy(&significand, data, 8);
+    const unsigned exponent = (data[8] | data[9] << 8) & 0x7fffu;
+    const bool negative = (data[9] & 0x80) != 0;
+    const bool integerBit = (significand >> 63) != 0;
+
+    // Exactly the buffer FormatNumber asks for, on the heap so that the
+    // address sanitizer sees one character too many.
+    const auto out = std::make_unique<char16_t[]>(numbertext::kMaxFormattedLength);
+    const std::size_t length = numbertext::FormatNumber(value, separator, out.get());
+    const std::u16string text(out.get(), length);
+    const std::string shown = fuzz::Printable(text) + " for " + fuzz::Describe(value);
+    if (length == 0 || length > numbertext::kMaxFormattedLength)
+        fuzz::Finding("length " + std::to_string(length) + ": " + shown);
+
+    if (exponent == 0x7fff || (exponent != 0 && !integerBit)) {
+        const bool infinity = exponent == 0x7fff && significand == std::uint64_t{1} << 63;
+        const std::u16string want = infinity ? (negative ? u"-INF" : u"INF") : u"NAN";
+        if (text != want)
+            fuzz::Finding("not a finite operand written " + shown);
+        return 0;
+    }
+    const auto back = numbertext::ParseNumber(text, separator);
+    if (!back)
+        fuzz::Finding("does not read back: " + shown);
+    // A pseudo-denormal (zero exponent with the integer bit) is not canonical:
+    // it has the value of the normal number with exponent 1.
+    const long double magnitude = exponent == 0 && integerBit ? std::ldexp(static_cast<long double>(significand), -16445)
+                                                              : std::fabs(value);
+    if (magnitude < LDBL_MIN) {
+        if (text != u"0")
+            fuzz::Finding("zero or subnormal written " + shown);
+        return 0;
+    }
+    char printed[40];
+    std::snprintf(printed, sizeof printed, "%.17Le", magnitude);  // d.ddddddddddddddddde[+-]x
+    exact::Decimal digits{std::string(1, printed[0]) + std::string(printed + 2, 17), std::atoll(printed + 20) + 1};
+    const numbertext::Digits18 got = numbertext::ExpandTo18Digits(magnitude);
+    if (std::string(got.digits, 18) != digits.digits || got.scale != digits.scale)
+        fuzz::Finding("18 digits " + std::string(got.digits, 18) + "E" + std::to_string(got.scale) + " for "
+                      + fuzz::Describe(value) + ", printf gives " + printed);
+    const std::u16string want = exact::FormatDigits(digits, negative, separator);
+    if (text != want)
+        fuzz::Finding("written " + shown + ", the rule writes " + fuzz::Printable(want));
+    return 0;
+}
