@@ -24,8 +24,9 @@ void Apply(QWidget *control, const Look &look, QPalette::ColorRole textRole)
     control->setFont(StandardFont(look.pixels, look.bold));
     QPalette palette = control->palette();
     if (look.color.isValid()) {
-        palette.setColor(textRole, look.color);
-        palette.setColor(QPalette::Disabled, textRole, look.color);
+        // A disabled control keeps the greyed text that tells it apart.
+        palette.setColor(QPalette::Active, textRole, look.color);
+        palette.setColor(QPalette::Inactive, textRole, look.color);
     }
     if (look.background.isValid()) {
         palette.setColor(QPalette::Window, look.background);
