@@ -61,17 +61,6 @@ QString CustomControlsShown(const SelectorUnderTest &s)
     return shown;
 }
 
-// Types any text, Cyrillic included, one key event per character.
-void TypeKeys(QWidget *control, const QString &text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(control, &press);
-        QApplication::sendEvent(control, &release);
-    }
-}
-
 void Calculate(const SelectorUnderTest &s, const QString &x, const QString &y)
 {
     Type(s.input1, x);
@@ -183,7 +172,7 @@ private slots:
     {
         const SelectorUnderTest s = Open(Length);
         s.list->lineEdit()->selectAll();
-        TypeKeys(s.list->lineEdit(), QStringLiteral("Другое..."));
+        TypeIntoList(s.list, QStringLiteral("Другое..."));
         QCOMPARE(s.list->currentText(), QStringLiteral("Другое..."));
         QTest::keyClick(s.list->lineEdit(), Qt::Key_Return);
         s.input1->setFocus();
