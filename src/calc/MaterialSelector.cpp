@@ -58,3 +58,10 @@ void MaterialSelector::HideCustomControls() const
     controls_.customField->hide();
     controls_.customButton->hide();
 }
+
+void MaterialSelector::ResetToFirstMaterial() const
+{
+    SelectRow(0);
+    ShowCoefficientOf(0);
+    HideCustomControls();
+}

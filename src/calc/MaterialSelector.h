@@ -41,6 +41,9 @@ public:
     void ShowCoefficientOf(int row) const;
     void ShowCustomControls() const;
     void HideCustomControls() const;
+    // Row 0 with its coefficient and the custom-value controls hidden: the
+    // material every entry reset but the temperature panel's returns to.
+    void ResetToFirstMaterial() const;
     int CustomRow() const { return static_cast<int>(table_.size()) - 1; }
 
 private:

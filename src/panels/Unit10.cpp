@@ -65,8 +65,6 @@ void TFrame10::ResetForRadioButton6()
 {
     TFrame10 &f = Frame101();
     f.Edit1->clear();
-    f.Selector.SelectRow(0);
-    f.Selector.ShowCoefficientOf(0);
-    f.Selector.HideCustomControls();
+    f.Selector.ResetToFirstMaterial();
     f.Label3->setText(QStringLiteral("0"));
 }

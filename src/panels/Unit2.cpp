@@ -95,9 +95,7 @@ void TFrame2::ResetForButton1()
     f.Edit2->clear();
     f.Edit3->clear();
     f.Label7->setText(QStringLiteral("0"));
-    f.Selector.SelectRow(0);
-    f.Selector.ShowCoefficientOf(0);
-    f.Selector.HideCustomControls();
+    f.Selector.ResetToFirstMaterial();
 }
 
 void TFrame2::ResetForRadioButton1()
@@ -107,8 +105,6 @@ void TFrame2::ResetForRadioButton1()
     SetCaption(f.Label5, kDiameterCaption, 95, 160);
     f.Edit2->clear();
     f.Edit3->clear();
-    f.Selector.SelectRow(0);
-    f.Selector.ShowCoefficientOf(0);
-    f.Selector.HideCustomControls();
+    f.Selector.ResetToFirstMaterial();
     f.Label7->setText(QStringLiteral("0"));
 }

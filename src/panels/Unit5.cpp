@@ -103,7 +103,5 @@ void TFrame5::ResetForButton2()
     f.Edit2->clear();
     f.Edit3->clear();
     f.Label6->setText(QStringLiteral("0"));
-    f.Selector.SelectRow(0);
-    f.Selector.ShowCoefficientOf(0);
-    f.Selector.HideCustomControls();
+    f.Selector.ResetToFirstMaterial();
 }

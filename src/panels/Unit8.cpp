@@ -65,8 +65,6 @@ void TFrame8::ResetForRadioButton4()
 {
     TFrame8 &f = Frame81();
     f.Edit1->clear();
-    f.Selector.SelectRow(0);
-    f.Selector.ShowCoefficientOf(0);
+    f.Selector.ResetToFirstMaterial();
     f.Label3->setText(QStringLiteral("0"));
-    f.Selector.HideCustomControls();
 }
