@@ -496,6 +496,31 @@ Digits18 ExpandTo18Digits(long double magnitude)
     }
 }
 
+namespace {
+
+// The 18 digits from std::to_chars ("d.ddddddddddddddddde+X"), which rounds
+// the exact value to nearest. Answers false when the text is not of that
+// shape, so no locale setting can slip a wrong digit through.
+bool ExpandTo18DigitsByLibrary(long double magnitude, Digits18 &expansion)
+{
+    char text[40];
+    const auto written = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 17);
+    if (written.ec != std::errc() || written.ptr - text < 22 || text[19] != 'e')
+        return false;
+    expansion.digits[0] = text[0];
+    std::memcpy(expansion.digits + 1, text + 2, 17);
+    if (!std::all_of(expansion.digits, expansion.digits + 18, [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    int exponent = 0;
+    const char *start = text + 20 + (text[20] == '+');
+    if (std::from_chars(start, written.ptr, exponent).ptr != written.ptr)
+        return false;
+    expansion.scale = exponent + 1;
+    return true;
+}
+
+}  // namespace
+
 std::size_t FormatNumber(long double value, char16_t separator, char16_t *out)
 {
     char16_t *p = out;
@@ -529,12 +554,14 @@ std::size_t FormatNumber(long double value, char16_t separator, char16_t *out)
         *p++ = u'-';
 
     // The 18-digit expansion, rounded to nearest: in 128-bit integers for
-    // the usual magnitudes, else exactly on a big integer.
+    // the usual magnitudes, else from the library's exact conversion, else
+    // exactly on a big integer.
     Encoding magnitude = encoding;
     magnitude.negative = false;
     const long double absolute = Compose(magnitude);
     Digits18 expansion;
-    if (!ExpandTo18DigitsFast(absolute, expansion.digits, expansion.scale))
+    if (!ExpandTo18DigitsFast(absolute, expansion.digits, expansion.scale)
+        && !ExpandTo18DigitsByLibrary(absolute, expansion))
         expansion = ExpandTo18Digits(absolute);
     char *digits = expansion.digits;
     int scale = expansion.scale;  // magnitude = 0.d1d2... * 10^scale
