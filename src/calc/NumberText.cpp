@@ -560,8 +560,11 @@ std::size_t FormatNumber(long double value, char16_t separator, char16_t *out)
     magnitude.negative = false;
     const long double absolute = Compose(magnitude);
     Digits18 expansion;
+    // A pseudo-denormal (exponent field 0 with the integer bit set) goes
+    // straight to the big integer: the library misreads its weight.
+    const bool canonical = encoding.exponent != 0;
     if (!ExpandTo18DigitsFast(absolute, expansion.digits, expansion.scale)
-        && !ExpandTo18DigitsByLibrary(absolute, expansion))
+        && !(canonical && ExpandTo18DigitsByLibrary(absolute, expansion)))
         expansion = ExpandTo18Digits(absolute);
     char *digits = expansion.digits;
     int scale = expansion.scale;  // magnitude = 0.d1d2... * 10^scale
