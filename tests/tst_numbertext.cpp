@@ -596,6 +596,7 @@ private slots:
         row("pseudo-infinity", FromEncoding(false, 0x7fff, 0), "NAN");
         row("unnormal", FromEncoding(false, 16383, 12345), "NAN");
         row("pseudo-denormal", FromEncoding(false, 0, std::uint64_t{1} << 63), "3,36210314311209E-4932");
+        row("pseudo-denormal with fraction", FromEncoding(false, 0, 0xa000000000000000), "4,20262892889012E-4932");
     }
     void formatsWorkedExamples()
     {
