@@ -6,9 +6,9 @@
 #include "Table.h"
 
 #include "app/Startup.h"
-#include "app/Unit1.h"
-#include "calc/NumberEntry.h"
-#include "panels/Unit2.h"
+#include "app/MainWindow.h"
+#include "widgets/NumberControls.h"
+#include "panels/ResistancePanel.h"
 
 #include <benchmark/benchmark.h>
 

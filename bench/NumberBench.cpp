@@ -5,7 +5,7 @@
 #include "Pairs.h"
 #include "Table.h"
 
-#include "calc/NumberText.h"
+#include "core/NumberText.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,7 +9,7 @@
 
 #include "Finding.h"
 
-#include "calc/Extended.h"
+#include "core/Extended.h"
 
 #include <cfenv>
 #include <cmath>

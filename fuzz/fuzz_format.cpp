@@ -9,7 +9,7 @@
 
 #include "Finding.h"
 
-#include "calc/NumberText.h"
+#include "core/NumberText.h"
 #include "support/ExactReference.h"
 
 #include <cfloat>

@@ -4,10 +4,10 @@
 #include "support/TestSupport.h"
 
 #include "app/Pictures.h"
-#include "app/Unit1.h"
-#include "app/Unit13.h"
-#include "app/Unit4.h"
-#include "panels/Unit2.h"
+#include "app/MainWindow.h"
+#include "app/AboutWindow.h"
+#include "app/ErrorWindow.h"
+#include "panels/ResistancePanel.h"
 
 #include <QLabel>
 #include <QLineEdit>

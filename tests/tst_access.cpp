@@ -3,11 +3,11 @@
 
 #include "support/TestSupport.h"
 
-#include "app/Access.h"
-#include "app/Unit1.h"
-#include "app/Unit13.h"
-#include "app/Unit4.h"
-#include "panels/Unit2.h"
+#include "widgets/Access.h"
+#include "app/MainWindow.h"
+#include "app/AboutWindow.h"
+#include "app/ErrorWindow.h"
+#include "panels/ResistancePanel.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -3,9 +3,9 @@
 
 #include "support/TestSupport.h"
 
-#include "app/Unit1.h"
-#include "app/Unit4.h"
-#include "panels/Unit6.h"
+#include "app/MainWindow.h"
+#include "app/ErrorWindow.h"
+#include "panels/DiameterAreaPanel.h"
 
 using namespace testsupport;
 

@@ -3,9 +3,9 @@
 
 #include "support/TestSupport.h"
 
-#include "app/Unit1.h"
-#include "app/Unit4.h"
-#include "panels/Unit7.h"
+#include "app/MainWindow.h"
+#include "app/ErrorWindow.h"
+#include "panels/CurrentPanel.h"
 
 using namespace testsupport;
 

@@ -4,8 +4,8 @@
 
 #include "support/TestSupport.h"
 
-#include "calc/DecimalDigits.h"
-#include "calc/NumberText.h"
+#include "core/DecimalDigits.h"
+#include "core/NumberText.h"
 
 #include <charconv>
 #include <cmath>

@@ -3,9 +3,9 @@
 
 #include "support/TestSupport.h"
 
-#include "app/Unit1.h"
-#include "app/Unit4.h"
-#include "panels/Unit9.h"
+#include "app/MainWindow.h"
+#include "app/ErrorWindow.h"
+#include "panels/DiameterForCurrentPanel.h"
 
 using namespace testsupport;
 

@@ -3,10 +3,10 @@
 
 #include "support/TestSupport.h"
 
-#include "app/Unit1.h"
-#include "app/Unit4.h"
-#include "panels/Unit10.h"
-#include "panels/Unit8.h"
+#include "app/MainWindow.h"
+#include "app/ErrorWindow.h"
+#include "panels/FusingDiameterPanel.h"
+#include "panels/FusingCurrentPanel.h"
 
 using namespace testsupport;
 

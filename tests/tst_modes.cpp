@@ -4,17 +4,17 @@
 
 #include "support/TestSupport.h"
 
-#include "app/Unit1.h"
-#include "panels/Unit10.h"
-#include "panels/Unit2.h"
-#include "panels/Unit3.h"
-#include "panels/Unit5.h"
-#include "panels/Unit6.h"
-#include "panels/Unit7.h"
-#include "panels/Unit8.h"
-#include "panels/Unit9.h"
-#include "tables/Unit11.h"
-#include "tables/Unit12.h"
+#include "app/MainWindow.h"
+#include "panels/FusingDiameterPanel.h"
+#include "panels/ResistancePanel.h"
+#include "panels/TemperaturePanel.h"
+#include "panels/LengthPanel.h"
+#include "panels/DiameterAreaPanel.h"
+#include "panels/CurrentPanel.h"
+#include "panels/FusingCurrentPanel.h"
+#include "panels/DiameterForCurrentPanel.h"
+#include "tables/HeatingTable.h"
+#include "tables/CopperLoadTable.h"
 
 using namespace testsupport;
 

@@ -9,7 +9,7 @@
 #include "support/ExactReference.h"
 #endif
 
-#include "calc/NumberText.h"
+#include "core/NumberText.h"
 
 #include <cfloat>
 #include <clocale>

@@ -10,13 +10,13 @@
 
 #include "support/TestSupport.h"
 
-#include "app/Fonts.h"
-#include "app/HandlerGuard.h"
-#include "app/Unit1.h"
-#include "app/Unit13.h"
-#include "app/Unit4.h"
-#include "calc/NumberEntry.h"
-#include "calc/NumberText.h"
+#include "widgets/Fonts.h"
+#include "widgets/HandlerGuard.h"
+#include "app/MainWindow.h"
+#include "app/AboutWindow.h"
+#include "app/ErrorWindow.h"
+#include "widgets/NumberControls.h"
+#include "core/NumberText.h"
 
 #include <deque>
 #include <random>

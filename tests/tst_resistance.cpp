@@ -2,9 +2,9 @@
 
 #include "support/TestSupport.h"
 
-#include "app/Unit1.h"
-#include "app/Unit4.h"
-#include "panels/Unit2.h"
+#include "app/MainWindow.h"
+#include "app/ErrorWindow.h"
+#include "panels/ResistancePanel.h"
 
 using namespace testsupport;
 

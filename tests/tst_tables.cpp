@@ -3,10 +3,10 @@
 
 #include "support/TestSupport.h"
 
-#include "app/Unit1.h"
-#include "panels/Unit5.h"
-#include "tables/Unit11.h"
-#include "tables/Unit12.h"
+#include "app/MainWindow.h"
+#include "panels/LengthPanel.h"
+#include "tables/HeatingTable.h"
+#include "tables/CopperLoadTable.h"
 
 #include <QGroupBox>
 #include <QLabel>

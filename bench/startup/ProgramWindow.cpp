@@ -3,7 +3,7 @@
 #include "FirstFrame.h"
 
 #include "app/Startup.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 

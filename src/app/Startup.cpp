@@ -1,12 +1,12 @@
 #include "app/Startup.h"
 
-#include "app/Access.h"
-#include "app/Fonts.h"
-#include "app/Style.h"
-#include "app/Unit1.h"
-#include "app/Unit13.h"
-#include "app/Unit4.h"
-#include "calc/NumberEntry.h"
+#include "widgets/Access.h"
+#include "widgets/Fonts.h"
+#include "widgets/Style.h"
+#include "app/MainWindow.h"
+#include "app/AboutWindow.h"
+#include "app/ErrorWindow.h"
+#include "widgets/NumberControls.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "tables/TableGrid.h"
 
-#include "app/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QGroupBox>
 #include <QLabel>

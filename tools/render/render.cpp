@@ -9,10 +9,10 @@
 // under QT_SCALE_FACTOR=2 the pictures come out at twice the size.
 
 #include "app/Startup.h"
-#include "app/Unit1.h"
-#include "app/Unit13.h"
-#include "app/Unit4.h"
-#include "calc/NumberEntry.h"
+#include "app/MainWindow.h"
+#include "app/AboutWindow.h"
+#include "app/ErrorWindow.h"
+#include "widgets/NumberControls.h"
 
 #include <QAbstractButton>
 #include <QApplication>

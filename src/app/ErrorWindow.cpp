@@ -1,0 +1,48 @@
+#include "app/ErrorWindow.h"
+
+#include "widgets/Controls.h"
+#include "app/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+TForm4 *Form4 = nullptr;
+
+TForm4::TForm4(QWidget *parent) : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("ОШИБКА"));
+    setFixedSize(536, 75);
+    move(121, 109);
+    SetBackground(this, colors::Black);
+
+    Label1 = NewLabel(this, "Label1", {220, 0, 91, 21}, QStringLiteral("ОШИБКА"), Bold(19, colors::Red));
+    Label2 = NewLabel(this, "Label2", {0, 25, 536, 21}, QString(), Bold(16, colors::Red));
+    Button1 = NewButton(this, "Button1", {230, 50, 75, 25}, QStringLiteral("OK"), Bold(13));
+
+    OnClick(Button1, this, &TForm4::Button1Click);
+}
+
+void TForm4::Button1Click()
+{
+    Form1->show();
+    Form1->raise();
+    Form1->activateWindow();
+    Form4->hide();
+}
+
+void TForm4::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    RunHandler([] { Form4->Button1Click(); });
+}
+
+void ReportError(const QString &message)
+{
+    Form1->hide();
+    Form4->show();
+    Form4->raise();
+    Form4->activateWindow();
+    Form4->Label2->setText(message);
+}

@@ -1,0 +1,132 @@
+#include "core/DecimalDigits.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace numbertext {
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr std::uint64_t kLow = 100000000000000000;  // 10^17
+constexpr std::uint64_t kHigh = kLow * 10;          // 10^18
+
+// 5^0 ... 5^27: 5^27 < 2^63, so a 64-bit significand times any of them fits
+// in 127 bits.
+constexpr int kMaxPowerOfFive = 27;
+constexpr auto kPowersOfFive = [] {
+    std::array<std::uint64_t, kMaxPowerOfFive + 1> table{};
+    std::uint64_t p = 1;
+    for (std::uint64_t &v : table) {
+        v = p;
+        p *= 5;
+    }
+    return table;
+}();
+
+// 10^0 ... 10^21: the divisors for magnitudes from 10^18 up to 2^128.
+constexpr int kMaxPowerOfTen = 21;
+constexpr auto kPowersOfTen = [] {
+    std::array<Wide, kMaxPowerOfTen + 1> table{};
+    Wide p = 1;
+    for (Wide &v : table) {
+        v = p;
+        p *= 10;
+    }
+    return table;
+}();
+
+// "00" to "99".
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> table{};
+    for (int n = 0; n < 100; ++n) {
+        table[static_cast<std::size_t>(2 * n)] = static_cast<char>('0' + n / 10);
+        table[static_cast<std::size_t>(2 * n + 1)] = static_cast<char>('0' + n % 10);
+    }
+    return table;
+}();
+
+// n < 10^9 as exactly nine digits, two at a time.
+void WriteNineDigits(std::uint32_t n, char *out)
+{
+    for (int i = 7; i >= 1; i -= 2, n /= 100)
+        std::memcpy(out + i, &kDigitPairs[2 * (n % 100)], 2);
+    out[0] = static_cast<char>('0' + n);
+}
+
+}  // namespace
+
+bool ExpandTo18DigitsFast(long double magnitude, char *digits, int &scale)
+{
+    // The 80-bit layout: 64-bit significand m with its integer bit, then sign
+    // and biased exponent; magnitude = m * 2^e.
+    unsigned char bytes[sizeof(long double)];
+    std::memcpy(bytes, &magnitude, sizeof magnitude);
+    std::uint64_t m = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&m, bytes, sizeof m);
+    std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
+    const int biased = signAndExponent & 0x7fff;
+    if ((signAndExponent & 0x8000) != 0 || biased == 0 || biased == 0x7fff || (m >> 63) == 0)
+        return false;
+    const int e = biased - 16383 - 63;
+
+    // 10^d <= magnitude < 10^(d + 1). Since 2^(e + 63) <= magnitude, d starts
+    // at floor((e + 63) * log10 2) (log10 2 ~ 78913 / 2^18) and is corrected.
+    int d = ((e + 63) * 78913) >> 18;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // q = magnitude * 10^(17 - d), wanted in [10^17, 10^18), as a
+        // truncated quotient and whether the rest is above, at or below half.
+        const int k = 17 - d;
+        Wide truncated = 0;
+        int rest = 0;  // -1 below half, 0 exactly half, 1 above
+        if (k >= 0) {
+            // m * 5^k / 2^-(e + k); with e + k >= 0 the product is at least
+            // m >= 2^63 > 10^18, so d is too small.
+            const int shift = -(e + k);
+            if (k > kMaxPowerOfFive)
+                return false;
+            if (shift <= 0) {
+                ++d;
+                continue;
+            }
+            const Wide product = static_cast<Wide>(m) * kPowersOfFive[static_cast<std::size_t>(k)];
+            truncated = product >> shift;
+            const Wide remainder = product & ((Wide{1} << shift) - 1);
+            const Wide half = Wide{1} << (shift - 1);
+            rest = remainder > half ? 1 : remainder == half ? 0 : -1;
+        } else {
+            // m * 2^e / 10^-k, the 2^e moved to the divisor when e < 0.
+            if (-k > kMaxPowerOfTen || e > 64)
+                return false;
+            const Wide numerator = e >= 0 ? static_cast<Wide>(m) << e : static_cast<Wide>(m);
+            const Wide denominator = kPowersOfTen[static_cast<std::size_t>(-k)] << (e >= 0 ? 0 : -e);
+            truncated = numerator / denominator;
+            const Wide twice = (numerator - truncated * denominator) * 2;
+            rest = twice > denominator ? 1 : twice == denominator ? 0 : -1;
+        }
+        if (truncated >= kHigh) {
+            ++d;
+            continue;
+        }
+        if (truncated < kLow) {
+            --d;
+            continue;
+        }
+        auto q = static_cast<std::uint64_t>(truncated);
+        if (rest > 0 || (rest == 0 && (q & 1) != 0))
+            ++q;
+        if (q == kHigh) {
+            q = kLow;
+            ++d;
+        }
+        WriteNineDigits(static_cast<std::uint32_t>(q / 1000000000), digits);
+        WriteNineDigits(static_cast<std::uint32_t>(q % 1000000000), digits + 9);
+        scale = d + 1;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace numbertext

@@ -1,0 +1,63 @@
+#include "panels/DiameterForCurrentPanel.h"
+
+#include "widgets/Controls.h"
+#include "app/MainWindow.h"
+#include "widgets/NumberControls.h"
+#include "widgets/Stages.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// Handlers reach the panel through the main window.
+TFrame9 &Frame91() { return *Form1->Frame91; }
+
+}  // namespace
+
+TFrame9::TFrame9(QWidget *parent) : QFrame(parent)
+{
+    Label1 = NewLabel(this, "Label1", {215, 0, 111, 13}, QStringLiteral("Введите силу тока (А)"));
+    Label2 = NewLabel(this, "Label2", {190, 50, 161, 13}, QStringLiteral("Введите плотность тока (А/мм)"));
+    Label3 = NewResultLabel(this, "Label3", {0, 175, 506, 25});
+    Label4 = NewLabel(this, "Label4", {510, 175, 37, 21}, QStringLiteral("ММ"), Bold(19));
+    Edit1 = NewEdit(this, "Edit1", {210, 15, 121, 21});
+    Edit2 = NewEdit(this, "Edit2", {210, 65, 121, 21});
+    BitBtn1 = NewButton(this, "BitBtn1", {210, 115, 121, 31}, QStringLiteral("РЕЗУЛЬТАТ"), Bold(16, colors::Red));
+
+    SetTabOrder({Edit1, Edit2, BitBtn1});
+
+    OnClick(BitBtn1, this, &TFrame9::BitBtn1Click);
+}
+
+// A zero density under a non-zero current divides by zero, which this
+// calculation leaves to the handler guard's default error box.
+void TFrame9::BitBtn1Click()
+{
+    TFrame9 &f = Frame91();
+    Extended I, j, d;
+    if (!ReadStage([&] {
+            I = ReadNumber(f.Edit1);
+            j = ReadNumber(f.Edit2);
+        }))
+        return;
+    if (!Stage({kInvalidOpAsBadNumber}, [&] {
+            const Extended u = 1.27L * I;
+            const Extended v = u / j;
+            d = sqrt(v);
+        }))
+        return;
+    ShowStage(d, f.Label3);
+}
+
+void TFrame9::ResetForButton5() { EmptyEntries(); }
+
+void TFrame9::ResetForRadioButton5() { EmptyEntries(); }
+
+void TFrame9::EmptyEntries()
+{
+    TFrame9 &f = Frame91();
+    f.Edit1->clear();
+    f.Edit2->clear();
+    f.Label3->setText(QStringLiteral("0"));
+}

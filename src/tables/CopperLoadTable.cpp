@@ -1,0 +1,48 @@
+#include "tables/CopperLoadTable.h"
+
+#include "tables/TableGrid.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+// Cross-sections at top 36 (14 high), currents below them at top 55 (30 high),
+// both in the same fifteen columns from left 115.
+TFrame12::TFrame12(QWidget *parent) : QFrame(parent)
+{
+    GroupBox1 = NewTableBox(this, "GroupBox1", {5, 50, 541, 96}, QStringLiteral("Допустимые нагрузки медных проводов (монтажных)"));
+    QGroupBox *box = GroupBox1;
+    Label1 = NewCell(box, "Label1", {10, 70, 101, 15}, QStringLiteral("допустимый ток (А)"));
+    Label2 = NewCell(box, "Label2", {10, 55, 101, 15}, QStringLiteral("Наибольший"));
+    Label3 = NewCell(box, "Label3", {10, 20, 101, 30}, QStringLiteral("Параметр"));
+    Label4 = NewCell(box, "Label4", {115, 20, 421, 14}, QStringLiteral("Сечение провода (мм кв.)"));
+    Label5 = NewCell(box, "Label5", {115, 36, 25, 14}, QStringLiteral("0,05"));
+    Label6 = NewCell(box, "Label6", {145, 36, 25, 14}, QStringLiteral("0,07"));
+    Label7 = NewCell(box, "Label7", {175, 36, 25, 14}, QStringLiteral("0,1"));
+    Label8 = NewCell(box, "Label8", {205, 36, 25, 14}, QStringLiteral("0,2"));
+    Label9 = NewCell(box, "Label9", {265, 36, 25, 14}, QStringLiteral("0,4"));
+    Label10 = NewCell(box, "Label10", {295, 36, 25, 14}, QStringLiteral("0,5"));
+    Label11 = NewCell(box, "Label11", {405, 36, 25, 14}, QStringLiteral("2"));
+    Label12 = NewCell(box, "Label12", {375, 36, 25, 14}, QStringLiteral("1,5"));
+    Label13 = NewCell(box, "Label13", {355, 36, 16, 14}, QStringLiteral("1"));
+    Label14 = NewCell(box, "Label14", {435, 36, 25, 14}, QStringLiteral("2,5"));
+    Label15 = NewCell(box, "Label15", {465, 36, 16, 14}, QStringLiteral("4"));
+    Label16 = NewCell(box, "Label16", {485, 36, 21, 14}, QStringLiteral("6"));
+    Label17 = NewCell(box, "Label17", {510, 36, 25, 14}, QStringLiteral("11"));
+    Label18 = NewCell(box, "Label18", {325, 36, 25, 14}, QStringLiteral("0,7"));
+    Label19 = NewCell(box, "Label19", {235, 36, 25, 14}, QStringLiteral("0,3"));
+    Label20 = NewCell(box, "Label20", {115, 55, 25, 30}, QStringLiteral("0,7"));
+    Label21 = NewCell(box, "Label21", {145, 55, 25, 30}, QStringLiteral("1"));
+    Label22 = NewCell(box, "Label22", {175, 55, 25, 30}, QStringLiteral("1,3"));
+    Label23 = NewCell(box, "Label23", {205, 55, 25, 30}, QStringLiteral("2,5"));
+    Label24 = NewCell(box, "Label24", {355, 55, 16, 30}, QStringLiteral("10"));
+    Label25 = NewCell(box, "Label25", {375, 55, 25, 30}, QStringLiteral("14"));
+    Label26 = NewCell(box, "Label26", {435, 55, 25, 30}, QStringLiteral("20"));
+    Label27 = NewCell(box, "Label27", {235, 55, 25, 30}, QStringLiteral("3,5"));
+    Label28 = NewCell(box, "Label28", {265, 55, 25, 30}, QStringLiteral("4"));
+    Label29 = NewCell(box, "Label29", {295, 55, 25, 30}, QStringLiteral("5"));
+    Label30 = NewCell(box, "Label30", {325, 55, 25, 30}, QStringLiteral("7"));
+    Label31 = NewCell(box, "Label31", {485, 55, 21, 30}, QStringLiteral("30"));
+    Label32 = NewCell(box, "Label32", {405, 55, 25, 30}, QStringLiteral("17"));
+    Label33 = NewCell(box, "Label33", {465, 55, 16, 30}, QStringLiteral("25"));
+    Label34 = NewCell(box, "Label34", {510, 55, 26, 30}, QStringLiteral("54"));
+}

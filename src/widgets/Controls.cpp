@@ -1,0 +1,143 @@
+#include "widgets/Controls.h"
+
+#include "widgets/Access.h"
+#include "widgets/Fonts.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QWidget>
+
+namespace {
+
+template <class Control>
+Control *Place(Control *control, const char *name, QRect place)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(place);
+    return control;
+}
+
+void Apply(QWidget *control, const Look &look, QPalette::ColorRole textRole)
+{
+    control->setFont(StandardFont(look.pixels, look.bold));
+    QPalette palette = control->palette();
+    if (look.color.isValid()) {
+        // A disabled control keeps the greyed text that tells it apart.
+        palette.setColor(QPalette::Active, textRole, look.color);
+        palette.setColor(QPalette::Inactive, textRole, look.color);
+    }
+    if (look.background.isValid()) {
+        palette.setColor(QPalette::Window, look.background);
+        control->setAutoFillBackground(true);
+    }
+    control->setPalette(palette);
+}
+
+// An edited text leaves no row chosen; the typed text stays as typed.
+void DropRowOnEdit(QComboBox *list)
+{
+    QObject::connect(list->lineEdit(), &QLineEdit::textEdited, list, [list](const QString &typed) {
+        const int cursor = list->lineEdit()->cursorPosition();
+        const QSignalBlocker blocker(list);
+        list->setCurrentIndex(-1);
+        list->setEditText(typed);
+        list->lineEdit()->setCursorPosition(cursor);
+    });
+}
+
+}  // namespace
+
+Look Regular(int pixels, QColor color) { return {pixels, false, color, {}}; }
+
+Look Bold(int pixels, QColor color) { return {pixels, true, color, {}}; }
+
+QLabel *NewLabel(QWidget *parent, const char *name, QRect place, const QString &caption, const Look &look)
+{
+    auto *label = Place(new QLabel(caption, parent), name, place);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(false);
+    label->setTextFormat(Qt::PlainText);
+    Apply(label, look, QPalette::WindowText);
+    return label;
+}
+
+QLabel *NewResultLabel(QWidget *parent, const char *name, QRect place)
+{
+    auto *label = NewLabel(parent, name, place, QStringLiteral("0"), {21, true, colors::Lime, colors::Black});
+    label->setFont(ResultFont());
+    MakeCopyable(label);
+    return label;
+}
+
+QPushButton *NewButton(QWidget *parent, const char *name, QRect place, const QString &caption, const Look &look)
+{
+    auto *button = Place(new QPushButton(caption, parent), name, place);
+    Apply(button, look, QPalette::ButtonText);
+    return button;
+}
+
+QRadioButton *NewRadioButton(QWidget *parent, const char *name, QRect place, const QString &caption, bool checked)
+{
+    auto *button = Place(new QRadioButton(caption, parent), name, place);
+    Apply(button, {}, QPalette::WindowText);
+    button->setChecked(checked);
+    return button;
+}
+
+QLineEdit *NewEdit(QWidget *parent, const char *name, QRect place)
+{
+    auto *edit = Place(new QLineEdit(parent), name, place);
+    Apply(edit, {}, QPalette::Text);
+    ConnectEnterKey(edit);
+    return edit;
+}
+
+QComboBox *NewComboBox(QWidget *parent, const char *name, QRect place, bool editable)
+{
+    auto *list = Place(new QComboBox(parent), name, place);
+    Apply(list, {}, QPalette::Text);
+    list->setMaxVisibleItems(8);
+    if (editable) {
+        list->setEditable(true);
+        list->setInsertPolicy(QComboBox::NoInsert);
+        list->setCompleter(nullptr);
+        // Leaving the text or pressing Enter would choose a row whose text
+        // matches the typed one; typing never chooses a row.
+        QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
+        DropRowOnEdit(list);
+    }
+    return list;
+}
+
+QGroupBox *NewGroupBox(QWidget *parent, const char *name, QRect place, const QString &caption, const Look &look)
+{
+    auto *box = Place(new QGroupBox(caption, parent), name, place);
+    Apply(box, look, QPalette::WindowText);
+    return box;
+}
+
+void SetCaption(QLabel *label, const QString &text, int left, int width)
+{
+    label->setText(text);
+    label->setGeometry(left, label->y(), width, label->height());
+}
+
+void SetTabOrder(std::initializer_list<QWidget *> controls)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+void SetBackground(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
