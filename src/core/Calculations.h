@@ -1,0 +1,56 @@
+#pragma once
+
+// The eight calculations of the program, free of any toolkit, for every
+// front-end. Each takes the texts a user typed, in the order its window reads
+// them, the variant chosen and the decimal separator, and runs the guarded
+// stages: the read stage (the first text that is not a number ends it), the
+// compute stage, operation by operation, and the show stage. It answers the
+// result text, or how the stage that failed ended: with the message the error
+// window shows, or with an error kind no stage catches, which the default
+// error box shows.
+
+#include "core/Errors.h"
+
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// The whole catalogue of messages a calculation reports.
+inline constexpr char16_t kBadNumber[] = u"НЕВЕРНАЯ ЗАПИСЬ ЧИСЛА";
+inline constexpr char16_t kZeroValue[] = u"ПАРАМЕТР НЕ МОЖЕТ ПРИНИМАТЬ НУЛЕВОЕ ЗНАЧЕНИЕ";
+inline constexpr char16_t kZeroParameter[] = u"ПАРАМЕТР НЕ МОЖЕТ РАВНЯТЬСЯ НУЛЮ";
+
+// Which of the two a wire is given by.
+enum class Measure { Diameter, Area };
+
+struct Outcome {
+    enum class Ending { Shown, Reported, Uncaught };
+    Ending ending = Ending::Shown;
+    // Shown: the result text; Reported: the error window's message.
+    std::u16string text;
+    // Uncaught: the kind and its English message, before the box's full stop.
+    ErrorKind uncaughtKind = ErrorKind::InvalidOp;
+    std::string uncaughtMessage;
+};
+
+using Text = std::u16string_view;
+
+// R = 1.27 · p · L / d², or p · L / S.
+Outcome Resistance(Text resistivity, Text diameterOrArea, Text length, Measure measure, char16_t separator);
+// Rt = ((t − 18) · a + 1) · R.
+Outcome ResistanceAtTemperature(Text alpha, Text resistance, Text temperature, char16_t separator);
+// L = d² · (0.785 · R) / p, or R · S / p.
+Outcome Length(Text resistance, Text diameterOrArea, Text resistivity, Measure measure, char16_t separator);
+// The area from a diameter (0.785 · d²) or the diameter from an area (√(1.27 · S)).
+Outcome DiameterArea(Text known, Measure knownMeasure, char16_t separator);
+// I = d² · (0.785 · j), or j · S.
+Outcome CurrentFromDensity(Text density, Text diameterOrArea, Measure measure, char16_t separator);
+// I = (d − 0.005) / k.
+Outcome FusingCurrent(Text fusingCoefficient, Text diameter, char16_t separator);
+// d = √(1.27 · I / j).
+Outcome DiameterForCurrent(Text current, Text density, char16_t separator);
+// d = k · I + 0.005.
+Outcome FusingDiameter(Text fusingCoefficient, Text current, char16_t separator);
+
+}  // namespace calc
