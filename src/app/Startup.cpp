@@ -15,7 +15,6 @@ void CreateForms()
     SetUpStyle();
     SetUpFonts();
     ReadDecimalSeparator();
-    WatchDecimalSeparator();
     Form1 = new TForm1;
     Form1->FormCreate();
     QApplication::setWindowIcon(Form1->windowIcon());  // the task bar's and every box's icon

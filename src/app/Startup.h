@@ -1,7 +1,7 @@
 #pragma once
 
 // Everything start-up does between the application object and the event
-// loop: fonts, the first read of the decimal separator, then the main window,
+// loop: fonts, the one read of the decimal separator, then the main window,
 // the error window and the about window, in that order; last the keyboard
 // and screen-reader access of Access.h.
 void CreateForms();

@@ -2,8 +2,6 @@
 
 #include "core/NumberText.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -17,20 +15,6 @@ std::u16string_view Utf16(const QString &text)
 {
     return {reinterpret_cast<const char16_t *>(text.constData()), static_cast<std::size_t>(text.size())};
 }
-
-// Reads the separator again on the application's locale-change event.
-class SeparatorWatcher : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == QCoreApplication::instance() && event->type() == QEvent::LocaleChange)
-            ReadDecimalSeparator();
-        return false;
-    }
-};
 
 }  // namespace
 
@@ -47,16 +31,6 @@ char16_t DecimalSeparatorOf(const QLocale &locale)
 void ReadDecimalSeparator() { SetDecimalSeparator(DecimalSeparatorOf(g_separatorLocale.value_or(QLocale::system()))); }
 
 void SetSeparatorLocale(const std::optional<QLocale> &locale) { g_separatorLocale = locale; }
-
-void WatchDecimalSeparator()
-{
-    QCoreApplication *app = QCoreApplication::instance();
-    static SeparatorWatcher *watcher = nullptr;
-    if (watcher)
-        return;
-    watcher = new SeparatorWatcher(app);
-    app->installEventFilter(watcher);
-}
 
 QString WithDecimalSeparator(QStringView commaText)
 {
