@@ -35,6 +35,16 @@ void Apply(QWidget *control, const Look &look, QPalette::ColorRole textRole)
     control->setPalette(palette);
 }
 
+// A radio button that takes a click anywhere in its rectangle, as the layouts
+// intend, not only on its dot and the ink of its caption.
+class WholeRadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint &spot) const override { return rect().contains(spot); }
+};
+
 // An edited text leaves no row chosen; the typed text stays as typed.
 void DropRowOnEdit(QComboBox *list)
 {
@@ -80,7 +90,7 @@ QPushButton *NewButton(QWidget *parent, const char *name, QRect place, const QSt
 
 QRadioButton *NewRadioButton(QWidget *parent, const char *name, QRect place, const QString &caption, bool checked)
 {
-    auto *button = Place(new QRadioButton(caption, parent), name, place);
+    auto *button = Place(new WholeRadioButton(caption, parent), name, place);
     Apply(button, {}, QPalette::WindowText);
     button->setChecked(checked);
     return button;

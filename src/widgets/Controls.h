@@ -48,6 +48,7 @@ QLabel *NewLabel(QWidget *parent, const char *name, QRect place, const QString &
 // its text can be selected and copied.
 QLabel *NewResultLabel(QWidget *parent, const char *name, QRect place);
 QPushButton *NewButton(QWidget *parent, const char *name, QRect place, const QString &caption, const Look &look = {});
+// A radio button; a click anywhere in its rectangle checks it.
 QRadioButton *NewRadioButton(QWidget *parent, const char *name, QRect place, const QString &caption,
                              bool checked = false);
 // An input field; Enter in it presses its panel's "РЕЗУЛЬТАТ" (see Access.h).
