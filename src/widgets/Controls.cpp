@@ -45,15 +45,43 @@ protected:
     bool hitButton(const QPoint &spot) const override { return rect().contains(spot); }
 };
 
-// An edited text leaves no row chosen; the typed text stays as typed.
+// Applies the change from `before` to `after` to the field's text as one edit
+// of the user's: the span between their common start and end is replaced.
+void ApplyAsEdit(QLineEdit *field, const QString &before, const QString &after)
+{
+    qsizetype start = 0;
+    while (start < before.size() && start < after.size() && before[start] == after[start])
+        ++start;
+    qsizetype end = 0;
+    while (end < before.size() - start && end < after.size() - start
+           && before[before.size() - 1 - end] == after[after.size() - 1 - end])
+        ++end;
+    const auto replaced = static_cast<int>(before.size() - start - end);
+    if (replaced > 0)
+        field->setSelection(static_cast<int>(start), replaced);
+    else
+        field->setCursorPosition(static_cast<int>(start));
+    field->insert(after.mid(start, after.size() - start - end));
+}
+
+// An edited text leaves no row chosen; the typed text stays as typed, and
+// undo and redo keep working. Dropping the row makes Qt rewrite the text,
+// which forgets the field's undo history, so the chosen row's text is put
+// back and the user's first edit applied again as an edit.
 void DropRowOnEdit(QComboBox *list)
 {
     QObject::connect(list->lineEdit(), &QLineEdit::textEdited, list, [list](const QString &typed) {
-        const int cursor = list->lineEdit()->cursorPosition();
-        const QSignalBlocker blocker(list);
+        if (list->currentIndex() < 0)
+            return;
+        QLineEdit *field = list->lineEdit();
+        const QString chosen = list->itemText(list->currentIndex());
+        const int cursor = field->cursorPosition();
+        const QSignalBlocker blockList(list);
+        const QSignalBlocker blockField(field);
         list->setCurrentIndex(-1);
-        list->setEditText(typed);
-        list->lineEdit()->setCursorPosition(cursor);
+        field->setText(chosen);
+        ApplyAsEdit(field, chosen, typed);
+        field->setCursorPosition(cursor);
     });
 }
 
