@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QWidget>
+#include <limits>
 
 namespace {
 
@@ -85,6 +86,10 @@ void DropRowOnEdit(QComboBox *list)
     });
 }
 
+// Qt cuts a text longer than a field's limit, and the cut text can read as
+// another number; with no practical limit a paste is taken whole.
+void TakeTextsWhole(QLineEdit *field) { field->setMaxLength(std::numeric_limits<int>::max()); }
+
 }  // namespace
 
 Look Regular(int pixels, QColor color) { return {pixels, false, color, {}}; }
@@ -128,6 +133,7 @@ QLineEdit *NewEdit(QWidget *parent, const char *name, QRect place)
 {
     auto *edit = Place(new QLineEdit(parent), name, place);
     Apply(edit, {}, QPalette::Text);
+    TakeTextsWhole(edit);
     ConnectEnterKey(edit);
     return edit;
 }
@@ -141,6 +147,7 @@ QComboBox *NewComboBox(QWidget *parent, const char *name, QRect place, bool edit
         list->setEditable(true);
         list->setInsertPolicy(QComboBox::NoInsert);
         list->setCompleter(nullptr);
+        TakeTextsWhole(list->lineEdit());
         // Leaving the text or pressing Enter would choose a row whose text
         // matches the typed one; typing never chooses a row.
         QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
