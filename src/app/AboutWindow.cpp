@@ -4,7 +4,6 @@
 #include "app/Pictures.h"
 #include "app/MainWindow.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -45,8 +44,3 @@ void TForm13::BitBtn1Click()
     Form1->activateWindow();
 }
 
-void TForm13::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    RunHandler([] { Form13->BitBtn1Click(); });
-}

@@ -7,8 +7,10 @@
 #include "app/AboutWindow.h"
 #include "app/ErrorWindow.h"
 #include "widgets/NumberControls.h"
+#include "widgets/SecondaryWindow.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 void CreateForms()
 {
@@ -23,6 +25,8 @@ void CreateForms()
     NameFieldsByCaptions(Form1);
     PressOkOnEnterOrEscape(Form4);
     PressOkOnEnterOrEscape(Form13);
+    StandInForMainWindow(Form4, Form4->Button1, Form1);
+    StandInForMainWindow(Form13, Form13->BitBtn1, Form1);
 }
 
 void DestroyForms()
