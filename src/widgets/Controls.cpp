@@ -3,12 +3,17 @@
 #include "widgets/Access.h"
 #include "widgets/Fonts.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QWidget>
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -44,6 +49,65 @@ public:
 
 protected:
     bool hitButton(const QPoint &spot) const override { return rect().contains(spot); }
+};
+
+// A row's text split at its first run of blanks: the name before it and the
+// rest after it; the rest is null where the text has no blank.
+std::pair<QString, QString> SplitAtBlanks(const QString &text)
+{
+    const qsizetype start = text.indexOf(u' ');
+    if (start < 0)
+        return {text, QString()};
+    qsizetype end = start;
+    while (end < text.size() && text[end] == u' ')
+        ++end;
+    return {text.left(start), text.mid(end)};
+}
+
+// Draws a list's rows so that the part after each row's run of blanks starts
+// at one column for the whole list: the blanks in the material texts line the
+// coefficients up only in the face they were counted for. Every row is of one
+// height, and the texts the list reports stay exactly as they are.
+class ColumnRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const auto [name, rest] = SplitAtBlanks(index.data(Qt::DisplayRole).toString());
+        if (rest.isNull()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QWidget *view = option.widget;
+        const QStyle *style = view ? view->style() : QApplication::style();
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
+        item.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
+        const auto role = item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
+        const bool enabled = item.state & QStyle::State_Enabled;
+        const Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+        painter->save();
+        painter->setFont(item.font);
+        style->drawItemText(painter, text, align, item.palette, enabled, name, role);
+        style->drawItemText(painter, text.adjusted(Column(*index.model(), item.fontMetrics), 0, 0, 0), align,
+                            item.palette, enabled, rest, role);
+        painter->restore();
+    }
+
+    // The column after the widest name and one blank.
+    static int Column(const QAbstractItemModel &model, const QFontMetrics &metrics)
+    {
+        int widest = 0;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const auto [name, rest] = SplitAtBlanks(model.index(row, 0).data(Qt::DisplayRole).toString());
+            if (!rest.isNull())
+                widest = std::max(widest, metrics.horizontalAdvance(name));
+        }
+        return widest + metrics.horizontalAdvance(u' ');
+    }
 };
 
 // Applies the change from `before` to `after` to the field's text as one edit
@@ -143,6 +207,7 @@ QComboBox *NewComboBox(QWidget *parent, const char *name, QRect place, bool edit
     auto *list = Place(new QComboBox(parent), name, place);
     Apply(list, {}, QPalette::Text);
     list->setMaxVisibleItems(8);
+    list->setItemDelegate(new ColumnRowDelegate(list));
     if (editable) {
         list->setEditable(true);
         list->setInsertPolicy(QComboBox::NoInsert);

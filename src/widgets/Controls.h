@@ -55,6 +55,7 @@ QRadioButton *NewRadioButton(QWidget *parent, const char *name, QRect place, con
 QLineEdit *NewEdit(QWidget *parent, const char *name, QRect place);
 // A drop-down list; an editable one reports no row (-1) once the user edits
 // its text, until a row is chosen again, and never adds typed text as a row.
+// The part of each row after its run of blanks is drawn at one column.
 QComboBox *NewComboBox(QWidget *parent, const char *name, QRect place, bool editable = false);
 QGroupBox *NewGroupBox(QWidget *parent, const char *name, QRect place, const QString &caption,
                        const Look &look = {});
