@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(Form13->Label1->text(), QStringLiteral("Версия: 1.3"));
         QCOMPARE(Form13->Label3->text(), QStringLiteral("Дата создания: 15.10.2001"));
         QCOMPARE(Form13->Image1->geometry(), QRect(110, 240, 76, 41));
-        QCOMPARE(Form13->Image1->pixmap().size(), QSize(75, 40));
+        QCOMPARE(Form13->Image1->pixmap().deviceIndependentSize(), QSizeF(75, 40));
         QCOMPARE(Form13->Image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
         for (QWidget *control : Form13->findChildren<QWidget *>())
             QCOMPARE(control->focusPolicy() != Qt::NoFocus, control == Form13->BitBtn1);
@@ -187,18 +187,26 @@ private slots:
         QCOMPARE(Form13->grab().toImage(), first);
     }
 
+    // Both pictures come at one and at twice the scale; the about window
+    // shows the one drawn for its screen (this test also runs at scale 2).
     void picturesHaveTheirSizes()
     {
-        QVERIFY(Form1->windowIcon().availableSizes().contains(QSize(32, 32)));
-        QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
+        for (QIcon icon : {Form1->windowIcon(), QApplication::windowIcon()})
+            QCOMPARE(icon.availableSizes(), (QList<QSize>{{32, 32}, {64, 64}}));
 
-        const QImage picture = AboutPicture().toImage();
-        QCOMPARE(picture.size(), QSize(75, 40));
-        QSet<QRgb> colours;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                colours.insert(picture.pixel(x, y));
-        QVERIFY(colours.size() <= 16);
+        const qreal scale = Form13->devicePixelRatioF();
+        const QPixmap shown = Form13->Image1->pixmap();
+        QCOMPARE(shown.devicePixelRatio(), scale);
+        QCOMPARE(shown.deviceIndependentSize(), QSizeF(75, 40));
+        for (qreal ratio : {1.0, 2.0}) {
+            const QImage picture = AboutPicture(ratio).toImage();
+            QCOMPARE(picture.size(), QSize(75, 40) * ratio);
+            QSet<QRgb> colours;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    colours.insert(picture.pixel(x, y));
+            QVERIFY(colours.size() <= 16);
+        }
     }
 };
 
