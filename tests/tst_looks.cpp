@@ -138,6 +138,8 @@ private slots:
     {
         for (QComboBox *list : ListsOnScreen()) {
             const QString where = list->parentWidget()->objectName();
+            list->showPopup();  // the rows as the open list draws them
+            list->hidePopup();
             QVERIFY2(list->itemText(0).contains(QStringLiteral("  ")), qPrintable(where));
             const QFontMetrics metrics(list->view()->font());
             QList<int> rows;

@@ -25,9 +25,15 @@ Control *Place(Control *control, const char *name, QRect place)
     return control;
 }
 
+// Sets only what differs from what the control inherits: every font and
+// palette set costs start-up time, and most controls keep the default look.
 void Apply(QWidget *control, const Look &look, QPalette::ColorRole textRole)
 {
-    control->setFont(StandardFont(look.pixels, look.bold));
+    const QFont font = StandardFont(look.pixels, look.bold);
+    if (font != control->font())
+        control->setFont(font);
+    if (!look.color.isValid() && !look.background.isValid())
+        return;
     QPalette palette = control->palette();
     if (look.color.isValid()) {
         // A disabled control keeps the greyed text that tells it apart.
@@ -108,6 +114,26 @@ public:
         }
         return widest + metrics.horizontalAdvance(u' ');
     }
+};
+
+// A drop-down list that sets up its popup only when it first opens: Qt
+// builds a list's popup as soon as anything asks for its view, which would
+// build five popups before the first frame.
+class DropDownList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        if (!rowsSetUp_) {
+            rowsSetUp_ = true;
+            setItemDelegate(new ColumnRowDelegate(this));
+        }
+        QComboBox::showPopup();
+    }
+
+private:
+    bool rowsSetUp_ = false;
 };
 
 // Applies the change from `before` to `after` to the field's text as one edit
@@ -204,10 +230,9 @@ QLineEdit *NewEdit(QWidget *parent, const char *name, QRect place)
 
 QComboBox *NewComboBox(QWidget *parent, const char *name, QRect place, bool editable)
 {
-    auto *list = Place(new QComboBox(parent), name, place);
+    auto *list = Place(new DropDownList(parent), name, place);
     Apply(list, {}, QPalette::Text);
     list->setMaxVisibleItems(8);
-    list->setItemDelegate(new ColumnRowDelegate(list));
     if (editable) {
         list->setEditable(true);
         list->setInsertPolicy(QComboBox::NoInsert);
