@@ -1,5 +1,6 @@
 #include "widgets/NumberControls.h"
 
+#include "core/DecimalSeparator.h"
 #include "core/NumberText.h"
 
 #include <QCoreApplication>
@@ -13,10 +14,7 @@ namespace {
 char16_t g_separator = u'.';
 std::optional<QLocale> g_separatorLocale;
 
-std::u16string_view Utf16(const QString &text)
-{
-    return {reinterpret_cast<const char16_t *>(text.constData()), static_cast<std::size_t>(text.size())};
-}
+std::u16string_view Utf16(QStringView text) { return {text.utf16(), static_cast<std::size_t>(text.size())}; }
 
 // Reads the separator again on the application's locale-change event.
 class SeparatorWatcher : public QObject {
@@ -38,11 +36,7 @@ char16_t DecimalSeparator() { return g_separator; }
 
 void SetDecimalSeparator(char16_t separator) { g_separator = separator; }
 
-char16_t DecimalSeparatorOf(const QLocale &locale)
-{
-    const QString point = locale.decimalPoint();
-    return point.size() == 1 ? point.front().unicode() : u'.';
-}
+char16_t DecimalSeparatorOf(const QLocale &locale) { return DecimalSeparatorFromSetting(Utf16(locale.decimalPoint())); }
 
 void ReadDecimalSeparator() { SetDecimalSeparator(DecimalSeparatorOf(g_separatorLocale.value_or(QLocale::system()))); }
 
@@ -60,9 +54,7 @@ void WatchDecimalSeparator()
 
 QString WithDecimalSeparator(QStringView commaText)
 {
-    QString text = commaText.toString();
-    text.replace(u',', QChar(g_separator));
-    return text;
+    return QString::fromStdU16String(WithSeparator(Utf16(commaText), g_separator));
 }
 
 Extended ReadNumber(const QString &text)
