@@ -198,7 +198,7 @@ private slots:
             {"temperature constantan", {"temperature", "--resistance", "10", "--material", "constantan", "--temperature", "118"}, "9,995", 0},
             {"temperature own a", {"temperature", "--resistance", "2", "--alpha", "-0,004", "--temperature", "-7"}, "2,2", 0},
             {"temperature not a number", {"temperature", "--resistance", "2", "--material", "медь", "--temperature", "1.5E"}, kBad, 1},
-            {"length copper", {"length", "--resistance", "0,889", "--diameter", "0,5", "--material", "медь"}, "9,96950000000000", 0},
+            {"length copper", {"length", "--resistance", "0,889", "--diameter", "0,5", "--material", "медь"}, "9,9695", 0},
             {"length area", {"length", "--resistance", "1", "--area", "2,5", "--material", "aluminium"}, "88,9679715302491", 0},
             {"length zero p", {"length", "--resistance", "1", "--area", "1", "--resistivity", "0"}, kZero, 1},
             {"area from diameter", {"area", "--diameter", "2"}, "3,14", 0},
@@ -330,10 +330,10 @@ private slots:
         QTest::addColumn<QString>("words");  // joined by "|", or the error
         QTest::newRow("blanks and tabs") << " area\t --diameter  2 " << "area|--diameter|2";
         QTest::newRow("single quotes") << "a 'b c' 'd\\e'" << "a|b c|d\\e";
-        QTest::newRow("double quotes") << R"(a "b \"c\" \\ \x")" << R"(a|b "c" \ \x)";
-        QTest::newRow("joined parts") << R"(--length=1'0'"0")" << "--length=100";
+        QTest::newRow("double quotes") << "a \"b \\\"c\\\" \\\\ \\x\"" << "a|b \"c\" \\ \\x";
+        QTest::newRow("joined parts") << "--length=1'0'\"0\"" << "--length=100";
         QTest::newRow("empty word") << "a '' \"\"" << "a||";
-        QTest::newRow("backslash outside quotes") << R"(a\ b \#c)" << "a b|#c";
+        QTest::newRow("backslash outside quotes") << "a\\ b \\#c" << "a b|#c";
         QTest::newRow("comment") << "a b # c d" << "a|b";
         QTest::newRow("hash inside a word") << "a#b '#'" << "a#b|#";
         QTest::newRow("comment line") << "  # all of it" << "";
@@ -477,13 +477,10 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(int, status);
         QFETCH(QString, output);
+        // The locale is the program's alone: the shell would warn of one not installed.
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("LANGUAGE"));
-        environment.remove(QStringLiteral("LC_NUMERIC"));
-        environment.insert(QStringLiteral("LC_ALL"), locale);
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("exec " VELTARIN_CALC " ") + words});
+        program.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("exec env -u LANGUAGE -u LC_NUMERIC LC_ALL=") +
+                                                                         locale + QStringLiteral(" " VELTARIN_CALC " ") + words});
         QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), status);

@@ -62,7 +62,8 @@ private:
         if (bool *flag = FlagNamed(name)) {
             if (inlineValue)
                 walk_.error = QStringLiteral("параметр ") + name + QStringLiteral(" пишется без значения");
-            *flag = true;
+            else
+                *flag = true;
             return;
         }
         const OptionSpec *option = FindOption(name);

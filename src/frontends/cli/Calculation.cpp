@@ -11,7 +11,7 @@ namespace {
 using calc::Measure;
 using calc::Text;
 
-Text View(const QString &text) { return {text.utf16(), static_cast<std::size_t>(text.size())}; }
+Text View(QStringView text) { return {text.utf16(), static_cast<std::size_t>(text.size())}; }
 
 // The request's texts in the order and form the core takes them.
 class Texts {

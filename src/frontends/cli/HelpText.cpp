@@ -12,6 +12,23 @@ const QString kProgram = QStringLiteral("veltarin-calc");
 
 QString Padded(const QString &text, qsizetype width) { return text.leftJustified(width) + u' '; }
 
+// The items joined by ", " into lines of at most `width` characters, each
+// indented by two blanks.
+QString Wrapped(const QStringList &items, qsizetype width)
+{
+    QString wrapped;
+    QString line = QStringLiteral("  ");
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString item = items[i] + (i + 1 < items.size() ? QStringLiteral(",") : QString());
+        if (line.size() > 2 && line.size() + 1 + item.size() > width) {
+            wrapped += line + u'\n';
+            line = QStringLiteral("  ");
+        }
+        line += (line.size() > 2 ? QStringLiteral(" ") : QString()) + item;
+    }
+    return wrapped + line + u'\n';
+}
+
 QString NumbersNote()
 {
     return QStringLiteral(
@@ -64,8 +81,8 @@ QString CalculationHelp(const CommandSpec &command)
     }
     help += QStringLiteral("  ") + Padded(QStringLiteral("--separator , | ."), 26) + QStringLiteral("десятичный разделитель\n");
     if (!command.materials.empty())
-        help += QStringLiteral("\nМатериалы (по-русски или по-английски, в любом регистре):\n  ") +
-                MaterialChoices(command.materials) + u'\n';
+        help += QStringLiteral("\nМатериалы (по-русски или по-английски, в любом регистре):\n") +
+                Wrapped(MaterialList(command.materials), 80);
     help += QStringLiteral("\nПример:\n  ") + kProgram + u' ' + name + u' ' + command.example.toString() + QStringLiteral("\n\n");
     return help + NumbersNote();
 }
@@ -119,7 +136,7 @@ QString ProgramHelp()
         "результат или \"ошибка: \" и сообщение; пустые строки и строки, начинающиеся с #,\n"
         "выводятся пустыми. Код возврата 0, если посчитаны все строки, иначе 1.\n\n"
         "Пример:\n  veltarin-calc resistance --material медь --diameter 0,5 --length 10\n  0,889\n\n");
-    return help + NumbersNote() + StatusNote();
+    return help + NumbersNote() + u'\n' + StatusNote();
 }
 
 QString TopicHelp(const QString &topic)

@@ -23,14 +23,16 @@ int FindMaterialRow(MaterialTable table, const QString &name)
     return -1;
 }
 
-QString MaterialChoices(MaterialTable table)
+QStringList MaterialList(MaterialTable table)
 {
-    QStringList choices;
+    QStringList materials;
     for (const MaterialRow &material : table)
         if (IsMaterial(material))
-            choices << QString::fromUtf16(material.name) + QStringLiteral(" (") + QString::fromUtf16(material.englishName) +
-                           u')';
-    return choices.join(QStringLiteral(", "));
+            materials << QString::fromUtf16(material.name) + QStringLiteral(" (") +
+                             QString::fromUtf16(material.englishName) + u')';
+    return materials;
 }
+
+QString MaterialChoices(MaterialTable table) { return MaterialList(table).join(QStringLiteral(", ")); }
 
 }  // namespace cli
