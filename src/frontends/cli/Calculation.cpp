@@ -2,6 +2,7 @@
 
 #include "core/DecimalSeparator.h"
 #include "core/Errors.h"
+#include "widgets/CoreText.h"
 
 #include <string>
 
@@ -10,8 +11,6 @@ namespace {
 
 using calc::Measure;
 using calc::Text;
-
-Text View(QStringView text) { return {text.utf16(), static_cast<std::size_t>(text.size())}; }
 
 // The request's texts in the order and form the core takes them.
 class Texts {
@@ -24,7 +23,7 @@ public:
         }
     }
 
-    Text operator[](Option option) const { return View(request_.values.at(option)); }
+    Text operator[](Option option) const { return Utf16(request_.values.at(option)); }
 
     // The material's coefficient, or the one given by `option`.
     Text Coefficient(Option option) const

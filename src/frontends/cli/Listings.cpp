@@ -3,6 +3,7 @@
 #include "core/DecimalSeparator.h"
 #include "core/Materials.h"
 #include "core/ReferenceTables.h"
+#include "widgets/CoreText.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +11,6 @@
 
 namespace cli {
 namespace {
-
-QString FromView(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
 struct MaterialLine {
     const char16_t *name;
@@ -56,16 +55,16 @@ QString MaterialsListing(char16_t separator)
 QString TableListing(TableName name)
 {
     const ReferenceTable &table = name == TableName::Heating ? kHeatingElementTable : kCopperLoadTable;
-    QString listing = FromView(table.caption) + u'\n';
+    QString listing = ToQString(table.caption) + u'\n';
     if (!table.columnHeading.empty())
-        listing += u'\t' + FromView(table.columnHeading) + u'\n';
+        listing += u'\t' + ToQString(table.columnHeading) + u'\n';
     for (const ReferenceRow &row : table.rows) {
-        QString heading = FromView(row.heading[0]);
+        QString heading = ToQString(row.heading[0]);
         if (!row.heading[1].empty())
-            heading += u' ' + FromView(row.heading[1]);
+            heading += u' ' + ToQString(row.heading[1]);
         QStringList cells = {heading};
         for (std::u16string_view value : row.values)
-            cells << FromView(value);
+            cells << ToQString(value);
         listing += cells.join(u'\t') + u'\n';
     }
     return listing;

@@ -2,6 +2,7 @@
 
 #include "core/DecimalSeparator.h"
 #include "frontends/cli/Cli.h"
+#include "widgets/CoreText.h"
 
 #include <QLocale>
 #include <iostream>
@@ -13,8 +14,6 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromUtf8(argv[i]);  // an invalid byte becomes U+FFFD, never a digit
     // The rule the windows read their separator by, from the same locale.
-    const QString setting = QLocale::system().decimalPoint();
-    const QStringView point(setting);
-    const char16_t separator = DecimalSeparatorFromSetting({point.utf16(), static_cast<std::size_t>(point.size())});
+    const char16_t separator = DecimalSeparatorFromSetting(Utf16(QLocale::system().decimalPoint()));
     return cli::Run(arguments, std::cin, std::cout, std::cerr, separator);
 }
