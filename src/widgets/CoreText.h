@@ -1,0 +1,17 @@
+#pragma once
+
+// Texts between Qt and the core, which holds them as UTF-16 without Qt.
+
+#include <QString>
+#include <string_view>
+
+// A view of the string's characters, valid while the string lives unchanged.
+inline std::u16string_view Utf16(const QString &text)
+{
+    return {reinterpret_cast<const char16_t *>(text.constData()), static_cast<std::size_t>(text.size())};
+}
+
+inline QString ToQString(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
