@@ -6,10 +6,7 @@
 #include <string_view>
 
 // A view of the string's characters, valid while the string lives unchanged.
-inline std::u16string_view Utf16(const QString &text)
-{
-    return {reinterpret_cast<const char16_t *>(text.constData()), static_cast<std::size_t>(text.size())};
-}
+inline std::u16string_view Utf16(QStringView text) { return {text.utf16(), static_cast<std::size_t>(text.size())}; }
 
 inline QString ToQString(std::u16string_view text)
 {

@@ -1,5 +1,6 @@
 #include "widgets/NumberControls.h"
 
+#include "core/DecimalSeparator.h"
 #include "core/FieldText.h"
 #include "widgets/CoreText.h"
 
@@ -33,11 +34,7 @@ char16_t DecimalSeparator() { return g_separator; }
 
 void SetDecimalSeparator(char16_t separator) { g_separator = separator; }
 
-char16_t DecimalSeparatorOf(const QLocale &locale)
-{
-    const QString point = locale.decimalPoint();
-    return point.size() == 1 ? point.front().unicode() : u'.';
-}
+char16_t DecimalSeparatorOf(const QLocale &locale) { return DecimalSeparatorFromSetting(Utf16(locale.decimalPoint())); }
 
 void ReadDecimalSeparator() { SetDecimalSeparator(DecimalSeparatorOf(g_separatorLocale.value_or(QLocale::system()))); }
 
@@ -55,9 +52,7 @@ void WatchDecimalSeparator()
 
 QString WithDecimalSeparator(QStringView commaText)
 {
-    QString text = commaText.toString();
-    text.replace(u',', QChar(g_separator));
-    return text;
+    return ToQString(WithSeparator(Utf16(commaText), g_separator));
 }
 
 Extended ReadNumber(const QString &text) { return ReadNumberText(Utf16(text), g_separator); }
