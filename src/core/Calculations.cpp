@@ -1,17 +1,9 @@
 #include "core/Calculations.h"
 
 #include "core/Stages.h"
+#include "core/WireConstants.h"
 
 namespace calc {
-
-namespace {
-
-// The constants of the formulas, each the extended number nearest to its decimal.
-const Extended kAreaFactor = 0.785L;       // π/4 to three decimals: S = 0.785 · d²
-const Extended kDiameterFactor = 1.27L;    // 4/π to two decimals: d² = 1.27 · S
-const Extended kFusingAllowance = 0.005L;  // mm, the diameter that carries no current
-
-}  // namespace
 
 Outcome Resistance(Text resistivity, Text diameterOrArea, Text length, Measure measure, char16_t separator)
 {
@@ -21,7 +13,7 @@ Outcome Resistance(Text resistivity, Text diameterOrArea, Text length, Measure m
         && stages.Compute({kInvalidOpAsBadNumber, kZeroDivideAsZeroValue}, [&] {
                if (measure == Measure::Diameter) {
                    const Extended q = x * x;
-                   R = kDiameterFactor * p * L / q;
+                   R = kAreaToDiameterSquared * p * L / q;
                } else {
                    R = p * L / x;
                }
@@ -53,7 +45,7 @@ Outcome Length(Text resistance, Text diameterOrArea, Text resistivity, Measure m
         && stages.Compute({kInvalidOpAsBadNumber, kZeroDivideAsZeroValue}, [&] {
                if (measure == Measure::Diameter) {
                    const Extended square = x * x;
-                   const Extended y = kAreaFactor * R;
+                   const Extended y = kDiameterToArea * R;
                    const Extended z = square * y;
                    L = z / p;
                } else {
@@ -72,9 +64,9 @@ Outcome DiameterArea(Text known, Measure knownMeasure, char16_t separator)
     if (stages.Read({{known, x}}) && stages.Compute({kInvalidOpAsBadNumber}, [&] {
             if (knownMeasure == Measure::Diameter) {
                 const Extended square = x * x;
-                result = square * kAreaFactor;
+                result = square * kDiameterToArea;
             } else {
-                const Extended y = kDiameterFactor * x;
+                const Extended y = kAreaToDiameterSquared * x;
                 result = sqrt(y);
             }
         }))
@@ -89,7 +81,7 @@ Outcome CurrentFromDensity(Text density, Text diameterOrArea, Measure measure, c
     if (stages.Read({{density, j}, {diameterOrArea, x}}) && stages.Compute({kInvalidOpAsBadNumber}, [&] {
             if (measure == Measure::Diameter) {
                 const Extended square = x * x;
-                const Extended y = kAreaFactor * j;
+                const Extended y = kDiameterToArea * j;
                 I = square * y;
             } else {
                 I = j * x;
@@ -119,7 +111,7 @@ Outcome DiameterForCurrent(Text current, Text density, char16_t separator)
     Stages stages(separator);
     Extended I, j, d;
     if (stages.Read({{current, I}, {density, j}}) && stages.Compute({kInvalidOpAsBadNumber}, [&] {
-            const Extended u = kDiameterFactor * I;
+            const Extended u = kAreaToDiameterSquared * I;
             const Extended v = u / j;
             d = sqrt(v);
         }))

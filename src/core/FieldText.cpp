@@ -2,8 +2,6 @@
 
 #include "core/NumberText.h"
 
-#include <cmath>
-
 Extended ReadNumberText(std::u16string_view text, char16_t separator)
 {
     const std::u16string_view trimmed = numbertext::TrimControls(text);
@@ -14,10 +12,10 @@ Extended ReadNumberText(std::u16string_view text, char16_t separator)
 
 std::u16string FormatResultText(Extended value, char16_t separator)
 {
-    if (!std::isfinite(value.value()))
+    if (!value.IsFinite())
         throw EInvalidOp();
     char16_t text[numbertext::kMaxFormattedLength];
-    return {text, numbertext::FormatNumber(value.value(), separator, text)};
+    return {text, numbertext::FormatNumber(value, separator, text)};
 }
 
 namespace {

@@ -4,7 +4,8 @@
 
 namespace calc {
 
-Stages::Stages(char16_t separator) : separator_(separator) {}
+// Every calculation starts here, so the arithmetic unit is set up afresh first.
+Stages::Stages(char16_t separator) : separator_(separator) { PrepareArithmetic(); }
 
 bool Stages::Read(std::initializer_list<Input> inputs)
 {
