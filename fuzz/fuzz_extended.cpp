@@ -3,13 +3,18 @@
 // pseudo-denormals included), an operation raises EInvalidOp exactly when the
 // unit flags an invalid operation, else EZeroDivide for a division by zero,
 // else EOverflow for an overflow, and otherwise gives the unit's result bit
-// for bit. Underflow and inexact results raise nothing.
+// for bit. Underflow and inexact results raise nothing. The MPFR backend must
+// give the same result or error kind for every operand, infinities and NaNs
+// included.
 //
 // Input: an operation byte (+, -, *, /, sqrt), then two 10-byte operands.
 
 #include "Finding.h"
+#include "support/BackendRun.h"
 
 #include "core/Extended.h"
+#include "core/ExtendedMpfr.h"
+#include "core/ExtendedX87.h"
 
 #include <cfenv>
 #include <cmath>
@@ -22,51 +27,60 @@
 
 namespace {
 
-long double Operand(const std::uint8_t *data)
+ExtendedEncoding Operand(const std::uint8_t *data)
 {
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, data, 10);
-    long double value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
+    ExtendedEncoding e;
+    std::memcpy(&e.significand, data, 8);
+    std::memcpy(&e.signAndExponent, data + 8, 2);
+    return e;
 }
+
+using backendrun::Operation;
+using backendrun::Outcome;
+using backendrun::Run;
 
 bool Finite(const std::uint8_t *data) { return ((data[8] | data[9] << 8) & 0x7fff) != 0x7fff; }
-
-const char *Name(std::optional<ErrorKind> kind)
-{
-    if (!kind)
-        return "no error";
-    switch (*kind) {
-    case ErrorKind::InvalidOp: return "EInvalidOp";
-    case ErrorKind::ZeroDivide: return "EZeroDivide";
-    case ErrorKind::Overflow: return "EOverflow";
-    case ErrorKind::ConvertError: return "EConvertError";
-    }
-    return "?";
-}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size < 21 || !Finite(data + 1) || !Finite(data + 11))
+    if (size < 21)
+        return 0;
+    const auto operation = static_cast<Operation>(data[0] % 5);
+    const ExtendedEncoding ea = Operand(data + 1);
+    const ExtendedEncoding eb = Operand(data + 11);
+    static constexpr const char *kOperation[] = {"+", "-", "*", "/", "sqrt"};
+    const std::string shown = std::string(kOperation[static_cast<int>(operation)]) + " of "
+                            + fuzz::Describe(Extended::FromEncoding(ea)) + " and " + fuzz::Describe(Extended::FromEncoding(eb));
+
+    // The two backends agree on every operand.
+    const Outcome x87 = Run<X87Backend>(operation, ea, eb);
+    const Outcome mpfr = Run<MpfrBackend>(operation, ea, eb);
+    const auto describe = [](const Outcome &outcome) {
+        return outcome.error ? std::string(backendrun::ErrorName(outcome.error))
+                             : fuzz::Describe(Extended::FromEncoding(outcome.result));
+    };
+    if (!(x87 == mpfr))
+        fuzz::Finding("x87 gives " + describe(x87) + ", MPFR " + describe(mpfr) + ": " + shown);
+
+    if (!Finite(data + 1) || !Finite(data + 11))
         return 0;  // infinities and NaNs never reach a calculation
-    const int operation = data[0] % 5;
-    const long double a = Operand(data + 1);
-    const long double b = Operand(data + 11);
+    const long double a = X87Backend::FromEncoding(ea);
+    const long double b = X87Backend::FromEncoding(eb);
 
     // The unit's answer and flags.
+    PrepareArithmetic();
     std::feclearexcept(FE_ALL_EXCEPT);
     volatile long double va = a;
     volatile long double vb = b;
     volatile long double raw = 0;
     switch (operation) {
-    case 0: raw = va + vb; break;
-    case 1: raw = va - vb; break;
-    case 2: raw = va * vb; break;
-    case 3: raw = va / vb; break;
-    default: raw = std::sqrt(va); break;
+    case Operation::Add: raw = va + vb; break;
+    case Operation::Subtract: raw = va - vb; break;
+    case Operation::Multiply: raw = va * vb; break;
+    case Operation::Divide: raw = va / vb; break;
+    case Operation::SquareRoot: raw = std::sqrt(va); break;
     }
     const int flags = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
     std::feclearexcept(FE_ALL_EXCEPT);
@@ -78,29 +92,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     else if (flags & FE_OVERFLOW)
         want = ErrorKind::Overflow;
 
+    // The checked arithmetic the program uses.
     std::optional<ErrorKind> got;
-    long double result = 0;
+    Extended result;
     try {
-        const Extended x(a);
-        const Extended y(b);
+        const Extended x = Extended::FromEncoding(ea);
+        const Extended y = Extended::FromEncoding(eb);
         switch (operation) {
-        case 0: result = (x + y).value(); break;
-        case 1: result = (x - y).value(); break;
-        case 2: result = (x * y).value(); break;
-        case 3: result = (x / y).value(); break;
-        default: result = sqrt(x).value(); break;
+        case Operation::Add: result = x + y; break;
+        case Operation::Subtract: result = x - y; break;
+        case Operation::Multiply: result = x * y; break;
+        case Operation::Divide: result = x / y; break;
+        case Operation::SquareRoot: result = sqrt(x); break;
         }
     } catch (const Exception &error) {
         got = error.kind();
     }
     std::feclearexcept(FE_ALL_EXCEPT);
 
-    static constexpr const char *kOperation[] = {"+", "-", "*", "/", "sqrt"};
-    const std::string shown = std::string(kOperation[operation]) + " of " + fuzz::Describe(a) + " and " + fuzz::Describe(b);
     if (got != want)
-        fuzz::Finding(std::string(Name(got)) + " where the unit says " + Name(want) + ": " + shown);
+        fuzz::Finding(std::string(backendrun::ErrorName(got)) + " where the unit says " + backendrun::ErrorName(want) + ": " + shown);
     const long double rawValue = raw;
-    if (!got && std::memcmp(&result, &rawValue, 10) != 0)
+    if (!got && result.Encoding() != X87Backend::ToEncoding(rawValue))
         fuzz::Finding("result " + fuzz::Describe(result) + " where the unit gives " + fuzz::Describe(rawValue) + ": " + shown);
     return 0;
 }
