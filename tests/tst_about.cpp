@@ -1,5 +1,6 @@
 // The about window: its round trip from the main window, its fixed contents,
-// and the program's pictures.
+// and the program's pictures; what the desktop does with the error and the
+// about window.
 
 #include "support/TestSupport.h"
 
@@ -36,6 +37,21 @@ QStringList MainWindowState()
         state << line;
     }
     return state;
+}
+
+// Opens the about window, or reports an error after typing into the
+// resistance panel; answers the window shown.
+QWidget *OpenSecondary(bool about)
+{
+    if (about) {
+        Click(Form1->BitBtn1);
+        return Form13;
+    }
+    TFrame2 *f = Form1->Frame21;
+    Type(f->Edit2, QStringLiteral("0"));
+    Type(f->Edit3, QStringLiteral("10"));
+    Click(f->BitBtn1);
+    return Form4;
 }
 
 void OpenAbout()
@@ -96,6 +112,58 @@ private slots:
         QCOMPARE(MainWindowState(), before);
     }
 
+    // Minimising the error or the about window acts as its "OK"; shown
+    // again, the window is not minimised.
+    void minimisingActsAsOk_data()
+    {
+        QTest::addColumn<bool>("about");
+        QTest::newRow("error window") << false;
+        QTest::newRow("about window") << true;
+    }
+    void minimisingActsAsOk()
+    {
+        QFETCH(bool, about);
+        QWidget *window = OpenSecondary(about);
+        const QStringList before = MainWindowState();
+        window->setWindowState(Qt::WindowMinimized);  // as the desktop reports it
+        QVERIFY(Form1->isVisible());
+        QVERIFY(!window->isVisible());
+        QCOMPARE(MainWindowState(), before);
+
+        OpenSecondary(about);
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->isMinimized());
+    }
+
+    // The second click of a double click on "OK" reaches the main window
+    // beneath: within the double-click interval it does nothing there, later
+    // clicks work as always.
+    void clickRightAfterOkDoesNothing_data()
+    {
+        QTest::addColumn<bool>("about");
+        QTest::newRow("error window") << false;
+        QTest::newRow("about window") << true;
+    }
+    void clickRightAfterOkDoesNothing()
+    {
+        QFETCH(bool, about);
+        QWidget *window = OpenSecondary(about);
+        const QStringList before = MainWindowState();
+        auto *ok = window->findChild<QAbstractButton *>();
+        QRadioButton *beneath = Form1->RadioButton2;
+        const QPoint spot = beneath->mapTo(Form1, beneath->rect().center());
+
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, ok->geometry().center());
+        QVERIFY(Form1->isVisible() && !window->isVisible());
+        QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, spot);
+        QTest::mouseDClick(Form1->windowHandle(), Qt::LeftButton, {}, spot);
+        QCOMPARE(MainWindowState(), before);
+
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, spot);
+        QVERIFY(beneath->isChecked());
+    }
+
     // The same picture of the window on every visit, with the texts and
     // controls it was designed with.
     void showsTheSameContentsEachTime()
@@ -107,7 +175,7 @@ private slots:
         QCOMPARE(Form13->Label1->text(), QStringLiteral("Версия: 1.3"));
         QCOMPARE(Form13->Label3->text(), QStringLiteral("Дата создания: 15.10.2001"));
         QCOMPARE(Form13->Image1->geometry(), QRect(110, 240, 76, 41));
-        QCOMPARE(Form13->Image1->pixmap().size(), QSize(75, 40));
+        QCOMPARE(Form13->Image1->pixmap().deviceIndependentSize(), QSizeF(75, 40));
         QCOMPARE(Form13->Image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
         for (QWidget *control : Form13->findChildren<QWidget *>())
             QCOMPARE(control->focusPolicy() != Qt::NoFocus, control == Form13->BitBtn1);
@@ -119,18 +187,26 @@ private slots:
         QCOMPARE(Form13->grab().toImage(), first);
     }
 
+    // Both pictures come at one and at twice the scale; the about window
+    // shows the one drawn for its screen (this test also runs at scale 2).
     void picturesHaveTheirSizes()
     {
-        QVERIFY(Form1->windowIcon().availableSizes().contains(QSize(32, 32)));
-        QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
+        for (QIcon icon : {Form1->windowIcon(), QApplication::windowIcon()})
+            QCOMPARE(icon.availableSizes(), (QList<QSize>{{32, 32}, {64, 64}}));
 
-        const QImage picture = AboutPicture().toImage();
-        QCOMPARE(picture.size(), QSize(75, 40));
-        QSet<QRgb> colours;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                colours.insert(picture.pixel(x, y));
-        QVERIFY(colours.size() <= 16);
+        const qreal scale = Form13->devicePixelRatioF();
+        const QPixmap shown = Form13->Image1->pixmap();
+        QCOMPARE(shown.devicePixelRatio(), scale);
+        QCOMPARE(shown.deviceIndependentSize(), QSizeF(75, 40));
+        for (qreal ratio : {1.0, 2.0}) {
+            const QImage picture = AboutPicture(ratio).toImage();
+            QCOMPARE(picture.size(), QSize(75, 40) * ratio);
+            QSet<QRgb> colours;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    colours.insert(picture.pixel(x, y));
+            QVERIFY(colours.size() <= 16);
+        }
     }
 };
 

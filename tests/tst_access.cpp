@@ -182,6 +182,32 @@ private slots:
         QVERIFY(QApplication::focusWidget() != static_cast<QWidget *>(result));
     }
 
+    // A paste longer than Qt's default limit of 32 767 characters is taken
+    // whole: cut, it could read as another number.
+    void longPasteIsTakenWhole_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a million zeros, then 1") << QString(1000000, u'0') + u'1' << "0,0889" << "";
+        QTest::newRow("zeros, then not a number") << QStringLiteral("0,") + QString(40000, u'0') + u'x' << "0"
+                                                  << QString::fromUtf16(kBadNumber);
+    }
+    void longPasteIsTakenWhole()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, result);
+        QFETCH(QString, error);
+        Type(Panel()->Edit2, QStringLiteral("0,5"));
+        Panel()->Edit3->clear();
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keySequence(Panel()->Edit3, QKeySequence::Paste);
+        QCOMPARE(Panel()->Edit3->text().size(), pasted.size());
+        Click(Panel()->BitBtn1);
+        QCOMPARE(ShownError(), error);
+        QCOMPARE(Panel()->Label7->text(), result);
+    }
+
     // A screen reader names a field by its caption, and follows the caption's changes.
     void fieldsAreNamedByTheirCaptions()
     {

@@ -15,6 +15,7 @@
 #include "panels/DiameterForCurrentPanel.h"
 #include "tables/HeatingTable.h"
 #include "tables/CopperLoadTable.h"
+#include "app/AboutWindow.h"
 
 using namespace testsupport;
 
@@ -178,6 +179,66 @@ private slots:
         QCOMPARE(f->Label3->text(), QStringLiteral("0,0175"));
         QVERIFY(!Shown(f->Label1) && !Shown(f->Edit1) && !Shown(f->Button1));
         QCOMPARE(f->Edit1->text(), QStringLiteral("7"));
+    }
+
+    // A click anywhere in a radio button's rectangle checks it, right of its
+    // caption and at its corners too.
+    void radioButtonTakesTheClickInItsWholeRectangle_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shownPanel");
+        QTest::newRow("temperature variant") << "GroupBox1" << "RadioButton2" << "Frame31";
+        QTest::newRow("area of the resistance panel") << "Frame21" << "RadioButton2" << "Frame21";
+    }
+    void radioButtonTakesTheClickInItsWholeRectangle()
+    {
+        QFETCH(QString, holder);
+        QFETCH(QString, name);
+        QFETCH(QString, shownPanel);
+        auto *radio = Form1->findChild<QWidget *>(holder)->findChild<QRadioButton *>(name);
+        for (const QPoint spot : {QPoint(radio->width() - 1, radio->height() / 2), QPoint(radio->width() - 1, 0),
+                                  QPoint(0, radio->height() - 1)}) {
+            Click(Form1->Button2);
+            Click(Form1->Button1);
+            QVERIFY(!radio->isChecked());
+            QTest::mouseClick(radio, Qt::LeftButton, {}, spot);
+            QVERIFY2(radio->isChecked(), qPrintable(QStringLiteral("click at %1,%2").arg(spot.x()).arg(spot.y())));
+            QVERIFY(Shown(Form1->findChild<QWidget *>(shownPanel)));
+        }
+    }
+
+    // A mode button clicked with the mouse leaves the keyboard focus where
+    // Space or Enter presses nothing: not on another mode button, not on
+    // "О программе". "S-площадь" puts it into its field, as designed.
+    void modeClickLeavesNothingToPress_data()
+    {
+        QTest::addColumn<int>("mode");
+        for (int mode = 1; mode < 6; ++mode)
+            QTest::newRow(kModeNames[mode]) << mode;
+        QTest::newRow("R after L") << 0;
+    }
+    void modeClickLeavesNothingToPress()
+    {
+        QFETCH(int, mode);
+        if (mode == 0)
+            Click(Form1->Button2);
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Click(ModeAt(mode).button);
+
+        QWidget *focus = QApplication::focusWidget();
+        if (mode == 2) {
+            QCOMPARE(focus, static_cast<QWidget *>(Form1->Frame61->Edit1));
+            return;
+        }
+        QVERIFY2(!qobject_cast<QAbstractButton *>(focus), qPrintable(focus ? focus->objectName() : QString()));
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(focus ? focus : Form1, key);
+            QVERIFY(Form1->isVisible() && !Form13->isVisible() && ShownError().isEmpty());
+            for (QPushButton *button : Form1->ModeButtons())
+                QCOMPARE(button->isEnabled(), button != ModeAt(mode).button);
+        }
     }
 
     // A click on the checked variant or on the current mode's button changes nothing.

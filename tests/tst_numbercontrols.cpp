@@ -134,10 +134,8 @@ private slots:
         QCOMPARE(DecimalSeparator(), u',');
         QCOMPARE(WithDecimalSeparator(u"0,0175"), QStringLiteral("0,0175"));
 
-        WatchDecimalSeparator();
         SetSeparatorLocale(QLocale(QLocale::English));
-        QEvent change(QEvent::LocaleChange);
-        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+        ReadDecimalSeparator();
         QCOMPARE(DecimalSeparator(), u'.');
         QCOMPARE(WithDecimalSeparator(u"-0,000005"), QStringLiteral("-0.000005"));
         SetSeparatorLocale(std::nullopt);

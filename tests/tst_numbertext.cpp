@@ -269,8 +269,10 @@ private:
             text += u'0';
             text += separator;
             text += U16(digits);
-            if (r_.Chance(0.5))
-                text += u"E" + U16(std::to_string(r_.Pick(0, 4999)));
+            if (r_.Chance(0.5)) {
+                text += u'E';  // not u"E" + ...: GCC 12 at -O3 warns falsely of overlap (-Wrestrict)
+                text += U16(std::to_string(r_.Pick(0, 4999)));
+            }
         }
         return text;
     }

@@ -166,6 +166,48 @@ private slots:
         QCOMPARE(CustomControlsShown(s), QStringLiteral("111"));
     }
 
+    // Undo and redo work in an editable list's text as in any field, and
+    // leave the row unchosen and the coefficient as it was.
+    void undoAndRedoInTheEditableList_data()
+    {
+        QTest::addColumn<QString>("edit");  // "\b" presses Backspace, "*" selects the whole text
+        QTest::addColumn<QString>("edited");
+        QTest::newRow("typed at the end") << "xy" << "Алюминий   p=0,0281xy";
+        QTest::newRow("Backspace") << "\b" << "Алюминий   p=0,028";
+        QTest::newRow("typed over the whole text") << "*Cu" << "Cu";
+    }
+    void undoAndRedoInTheEditableList()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, edited);
+        const SelectorUnderTest s = Open(Length);
+        Choose(s.list, 1);
+        const QString chosen = s.list->currentText();
+        QLineEdit *text = s.list->lineEdit();
+        for (QChar c : edit) {
+            if (c == u'\b')
+                QTest::keyClick(text, Qt::Key_Backspace);
+            else if (c == u'*')
+                text->selectAll();
+            else
+                TypeIntoList(s.list, QString(c));
+        }
+        const auto unchanged = [&](const QString &shownText) {
+            QCOMPARE(text->text(), shownText);
+            QCOMPARE(s.list->currentIndex(), -1);
+            QCOMPARE(s.coefficient->text(), QStringLiteral("0,0281"));
+            QCOMPARE(CustomControlsShown(s), QStringLiteral("000"));
+        };
+        unchanged(edited);
+        QVERIFY(text->isUndoAvailable());
+        QTest::keySequence(text, QKeySequence::Undo);
+        unchanged(chosen);
+        QTest::keySequence(text, QKeySequence::Redo);
+        unchanged(edited);
+        QTest::keySequence(text, QKeySequence::Undo);
+        unchanged(chosen);
+    }
+
     // The text of a row typed in full is still only typed text: leaving the
     // list or pressing Enter chooses no row and adds none.
     void typedRowTextIsNoChoice()

@@ -133,13 +133,19 @@ int main(int argc, char *argv[])
                              / results[which][static_cast<std::size_t>(round)].seconds);
         return Median(ratios);
     };
+    // The window with a label pays for fonts as any window with text does;
+    // the goals that matter are held against it.
     const std::string rounds = std::to_string(launches) + " launches";
+    constexpr double kMiB = 1024.0 * 1024.0;
     bench::PrintRatioRow("Start-up to first frame vs bare window, " + label + ", " + rounds,
                          median(0, &Launch::seconds), median(1, &Launch::seconds), medianRatio(1), 1.25);
-    if (paths.size() > 2)
-        bench::PrintRatioRow("Start-up to first frame vs bare window with a label, " + label,
-                             median(0, &Launch::seconds), median(2, &Launch::seconds), medianRatio(2), 1.25);
     bench::PrintExcessRow("Peak resident memory vs bare window, " + label, median(0, &Launch::peakBytes),
-                          median(1, &Launch::peakBytes), 8.0 * 1024 * 1024);
+                          median(1, &Launch::peakBytes), 8.0 * kMiB);
+    if (paths.size() > 2) {
+        bench::PrintRatioRow("Start-up to first frame vs bare window with a label, " + label,
+                             median(0, &Launch::seconds), median(2, &Launch::seconds), medianRatio(2), 1.15);
+        bench::PrintExcessRow("Peak resident memory vs bare window with a label, " + label,
+                              median(0, &Launch::peakBytes), median(2, &Launch::peakBytes), 6.0 * kMiB);
+    }
     return 0;
 }

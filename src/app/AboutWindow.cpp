@@ -4,7 +4,6 @@
 #include "app/Pictures.h"
 #include "app/MainWindow.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -31,7 +30,7 @@ TForm13::TForm13(QWidget *parent) : QWidget(parent, Qt::Window | Qt::CustomizeWi
     Label11 = NewLabel(this, "Label11", {30, 200, 236, 13}, QStringLiteral("© Проект Вельтарин. Все права защищены"), Regular(11, colors::Blue));
     Label12 = NewLabel(this, "Label12", {5, 220, 281, 13}, QStringLiteral("Новые версии выходят на странице проекта"), Regular(11, colors::Aqua));
     Image1 = NewLabel(this, "Image1", {110, 240, 76, 41}, QString());
-    Image1->setPixmap(AboutPicture());
+    Image1->setPixmap(AboutPicture(devicePixelRatioF()));
     BitBtn1 = NewButton(this, "BitBtn1", {110, 285, 75, 31}, QStringLiteral("OK"), Bold(13, colors::Blue));
 
     OnClick(BitBtn1, this, &TForm13::BitBtn1Click);
@@ -45,8 +44,3 @@ void TForm13::BitBtn1Click()
     Form1->activateWindow();
 }
 
-void TForm13::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    RunHandler([] { Form13->BitBtn1Click(); });
-}

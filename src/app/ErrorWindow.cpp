@@ -3,7 +3,6 @@
 #include "widgets/Controls.h"
 #include "app/MainWindow.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -30,12 +29,6 @@ void TForm4::Button1Click()
     Form1->raise();
     Form1->activateWindow();
     Form4->hide();
-}
-
-void TForm4::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    RunHandler([] { Form4->Button1Click(); });
 }
 
 void ReportError(const QString &message)

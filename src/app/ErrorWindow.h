@@ -18,11 +18,6 @@ public:
 
 public slots:
     void Button1Click();
-
-protected:
-    // Closing the window by the platform's means acts as its "OK", so the
-    // program never runs on with no window visible.
-    void closeEvent(QCloseEvent *event) override;
 };
 
 extern TForm4 *Form4;

@@ -116,6 +116,12 @@ void TForm1::CreateControls()
 
 void TForm1::ConnectHandlers()
 {
+    // A mode button disables itself, and Qt would pass its keyboard focus on
+    // to the next control, where Space or Enter would press it by surprise.
+    // The window takes the focus before the handler runs; the reset of the
+    // panel entered may then put it into a field.
+    for (QPushButton *button : ModeButtons())
+        connect(button, &QAbstractButton::clicked, this, [this] { setFocus(Qt::OtherFocusReason); });
     OnClick(Button1, this, &TForm1::Button1Click);
     OnClick(Button2, this, &TForm1::Button2Click);
     OnClick(Button3, this, &TForm1::Button3Click);

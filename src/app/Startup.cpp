@@ -9,8 +9,10 @@
 #include "app/AboutWindow.h"
 #include "app/ErrorWindow.h"
 #include "widgets/NumberControls.h"
+#include "widgets/SecondaryWindow.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 void CreateForms()
 {
@@ -18,7 +20,6 @@ void CreateForms()
     SetUpStyle();
     SetUpFonts();
     ReadDecimalSeparator();
-    WatchDecimalSeparator();
     Form1 = new TForm1;
     Form1->FormCreate();
     QApplication::setWindowIcon(Form1->windowIcon());  // the task bar's and every box's icon
@@ -27,6 +28,8 @@ void CreateForms()
     NameFieldsByCaptions(Form1);
     PressOkOnEnterOrEscape(Form4);
     PressOkOnEnterOrEscape(Form13);
+    StandInForMainWindow(Form4, Form4->Button1, Form1);
+    StandInForMainWindow(Form13, Form13->BitBtn1, Form1);
 }
 
 void DestroyForms()

@@ -1,9 +1,10 @@
 #pragma once
 
 // Everything start-up does between the application object and the event
-// loop: fonts, the first read of the decimal separator, then the main window,
+// loop: fonts, the one read of the decimal separator, then the main window,
 // the error window and the about window, in that order; last the keyboard
-// and screen-reader access of Access.h.
+// and screen-reader access of Access.h and the desktop's ways with the error
+// and about windows (SecondaryWindow.h).
 void CreateForms();
 
 // Deletes the three windows (tests start each case from a fresh program).

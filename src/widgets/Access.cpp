@@ -50,6 +50,28 @@ public:
     }
 };
 
+// Makes a label selectable by mouse when the mouse first reaches it. A
+// selectable label builds a text document at once; the program has eight
+// result labels, and building them all would delay the first frame.
+class SelectableOnFirstTouch : public QObject {
+public:
+    explicit SelectableOnFirstTouch(QLabel *label) : QObject(label), label_(label) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched == label_ && (type == QEvent::Enter || type == QEvent::MouseButtonPress)) {
+            label_->removeEventFilter(this);
+            label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QLabel *label_;
+};
+
 bool OverlapHorizontally(const QRect &a, const QRect &b) { return a.left() <= b.right() && b.left() <= a.right(); }
 
 // The label of `parent` whose bottom edge is nearest above `top`, at most
@@ -111,8 +133,9 @@ void PressOnEnter(QLineEdit *field, QAbstractButton *button)
 
 void MakeCopyable(QLabel *label)
 {
-    // Selectable by mouse only: the label then takes the focus by a click, not by Tab.
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Selectable by mouse only: the label takes the focus by a click, not by Tab.
+    label->setFocusPolicy(Qt::ClickFocus);
+    label->installEventFilter(new SelectableOnFirstTouch(label));
     auto *copy = new QAction(QStringLiteral("Копировать"), label);
     copy->setObjectName(QStringLiteral("Copy"));
     copy->setShortcut(QKeySequence::Copy);

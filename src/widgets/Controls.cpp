@@ -3,11 +3,17 @@
 #include "widgets/Access.h"
 #include "widgets/Fonts.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QWidget>
+#include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -19,9 +25,15 @@ Control *Place(Control *control, const char *name, QRect place)
     return control;
 }
 
+// Sets only what differs from what the control inherits: every font and
+// palette set costs start-up time, and most controls keep the default look.
 void Apply(QWidget *control, const Look &look, QPalette::ColorRole textRole)
 {
-    control->setFont(StandardFont(look.pixels, look.bold));
+    const QFont font = StandardFont(look.pixels, look.bold);
+    if (font != control->font())
+        control->setFont(font);
+    if (!look.color.isValid() && !look.background.isValid())
+        return;
     QPalette palette = control->palette();
     if (look.color.isValid()) {
         // A disabled control keeps the greyed text that tells it apart.
@@ -35,17 +47,138 @@ void Apply(QWidget *control, const Look &look, QPalette::ColorRole textRole)
     control->setPalette(palette);
 }
 
-// An edited text leaves no row chosen; the typed text stays as typed.
+// A radio button that takes a click anywhere in its rectangle, as the layouts
+// intend, not only on its dot and the ink of its caption.
+class WholeRadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint &spot) const override { return rect().contains(spot); }
+};
+
+// A row's text split at its first run of blanks: the name before it and the
+// rest after it; the rest is null where the text has no blank.
+std::pair<QString, QString> SplitAtBlanks(const QString &text)
+{
+    const qsizetype start = text.indexOf(u' ');
+    if (start < 0)
+        return {text, QString()};
+    qsizetype end = start;
+    while (end < text.size() && text[end] == u' ')
+        ++end;
+    return {text.left(start), text.mid(end)};
+}
+
+// Draws a list's rows so that the part after each row's run of blanks starts
+// at one column for the whole list: the blanks in the material texts line the
+// coefficients up only in the face they were counted for. Every row is of one
+// height, and the texts the list reports stay exactly as they are.
+class ColumnRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const auto [name, rest] = SplitAtBlanks(index.data(Qt::DisplayRole).toString());
+        if (rest.isNull()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QWidget *view = option.widget;
+        const QStyle *style = view ? view->style() : QApplication::style();
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
+        item.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
+        const auto role = item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
+        const bool enabled = item.state & QStyle::State_Enabled;
+        const Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+        painter->save();
+        painter->setFont(item.font);
+        style->drawItemText(painter, text, align, item.palette, enabled, name, role);
+        style->drawItemText(painter, text.adjusted(Column(*index.model(), item.fontMetrics), 0, 0, 0), align,
+                            item.palette, enabled, rest, role);
+        painter->restore();
+    }
+
+    // The column after the widest name and one blank.
+    static int Column(const QAbstractItemModel &model, const QFontMetrics &metrics)
+    {
+        int widest = 0;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const auto [name, rest] = SplitAtBlanks(model.index(row, 0).data(Qt::DisplayRole).toString());
+            if (!rest.isNull())
+                widest = std::max(widest, metrics.horizontalAdvance(name));
+        }
+        return widest + metrics.horizontalAdvance(u' ');
+    }
+};
+
+// A drop-down list that sets up its popup only when it first opens: Qt
+// builds a list's popup as soon as anything asks for its view, which would
+// build five popups before the first frame.
+class DropDownList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        if (!rowsSetUp_) {
+            rowsSetUp_ = true;
+            setItemDelegate(new ColumnRowDelegate(this));
+        }
+        QComboBox::showPopup();
+    }
+
+private:
+    bool rowsSetUp_ = false;
+};
+
+// Applies the change from `before` to `after` to the field's text as one edit
+// of the user's: the span between their common start and end is replaced.
+void ApplyAsEdit(QLineEdit *field, const QString &before, const QString &after)
+{
+    qsizetype start = 0;
+    while (start < before.size() && start < after.size() && before[start] == after[start])
+        ++start;
+    qsizetype end = 0;
+    while (end < before.size() - start && end < after.size() - start
+           && before[before.size() - 1 - end] == after[after.size() - 1 - end])
+        ++end;
+    const auto replaced = static_cast<int>(before.size() - start - end);
+    if (replaced > 0)
+        field->setSelection(static_cast<int>(start), replaced);
+    else
+        field->setCursorPosition(static_cast<int>(start));
+    field->insert(after.mid(start, after.size() - start - end));
+}
+
+// An edited text leaves no row chosen; the typed text stays as typed, and
+// undo and redo keep working. Dropping the row makes Qt rewrite the text,
+// which forgets the field's undo history, so the chosen row's text is put
+// back and the user's first edit applied again as an edit.
 void DropRowOnEdit(QComboBox *list)
 {
     QObject::connect(list->lineEdit(), &QLineEdit::textEdited, list, [list](const QString &typed) {
-        const int cursor = list->lineEdit()->cursorPosition();
-        const QSignalBlocker blocker(list);
+        if (list->currentIndex() < 0)
+            return;
+        QLineEdit *field = list->lineEdit();
+        const QString chosen = list->itemText(list->currentIndex());
+        const int cursor = field->cursorPosition();
+        const QSignalBlocker blockList(list);
+        const QSignalBlocker blockField(field);
         list->setCurrentIndex(-1);
-        list->setEditText(typed);
-        list->lineEdit()->setCursorPosition(cursor);
+        field->setText(chosen);
+        ApplyAsEdit(field, chosen, typed);
+        field->setCursorPosition(cursor);
     });
 }
+
+// Qt cuts a text longer than a field's limit, and the cut text can read as
+// another number; with no practical limit a paste is taken whole.
+void TakeTextsWhole(QLineEdit *field) { field->setMaxLength(std::numeric_limits<int>::max()); }
 
 }  // namespace
 
@@ -80,7 +213,7 @@ QPushButton *NewButton(QWidget *parent, const char *name, QRect place, const QSt
 
 QRadioButton *NewRadioButton(QWidget *parent, const char *name, QRect place, const QString &caption, bool checked)
 {
-    auto *button = Place(new QRadioButton(caption, parent), name, place);
+    auto *button = Place(new WholeRadioButton(caption, parent), name, place);
     Apply(button, {}, QPalette::WindowText);
     button->setChecked(checked);
     return button;
@@ -90,19 +223,21 @@ QLineEdit *NewEdit(QWidget *parent, const char *name, QRect place)
 {
     auto *edit = Place(new QLineEdit(parent), name, place);
     Apply(edit, {}, QPalette::Text);
+    TakeTextsWhole(edit);
     ConnectEnterKey(edit);
     return edit;
 }
 
 QComboBox *NewComboBox(QWidget *parent, const char *name, QRect place, bool editable)
 {
-    auto *list = Place(new QComboBox(parent), name, place);
+    auto *list = Place(new DropDownList(parent), name, place);
     Apply(list, {}, QPalette::Text);
     list->setMaxVisibleItems(8);
     if (editable) {
         list->setEditable(true);
         list->setInsertPolicy(QComboBox::NoInsert);
         list->setCompleter(nullptr);
+        TakeTextsWhole(list->lineEdit());
         // Leaving the text or pressing Enter would choose a row whose text
         // matches the typed one; typing never chooses a row.
         QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);

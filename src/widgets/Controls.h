@@ -48,12 +48,14 @@ QLabel *NewLabel(QWidget *parent, const char *name, QRect place, const QString &
 // its text can be selected and copied.
 QLabel *NewResultLabel(QWidget *parent, const char *name, QRect place);
 QPushButton *NewButton(QWidget *parent, const char *name, QRect place, const QString &caption, const Look &look = {});
+// A radio button; a click anywhere in its rectangle checks it.
 QRadioButton *NewRadioButton(QWidget *parent, const char *name, QRect place, const QString &caption,
                              bool checked = false);
 // An input field; Enter in it presses its panel's "РЕЗУЛЬТАТ" (see Access.h).
 QLineEdit *NewEdit(QWidget *parent, const char *name, QRect place);
 // A drop-down list; an editable one reports no row (-1) once the user edits
 // its text, until a row is chosen again, and never adds typed text as a row.
+// The part of each row after its run of blanks is drawn at one column.
 QComboBox *NewComboBox(QWidget *parent, const char *name, QRect place, bool editable = false);
 QGroupBox *NewGroupBox(QWidget *parent, const char *name, QRect place, const QString &caption,
                        const Look &look = {});

@@ -3,24 +3,22 @@
 #include <QApplication>
 
 namespace {
-const QString kStandardFamily = QStringLiteral("MS Sans Serif");
-const QString kResultFamily = QStringLiteral("Agency FB");
+// The layouts were drawn for "MS Sans Serif" and, in the result labels, the
+// condensed "Agency FB". Liberation Sans, whose metrics match the layout,
+// stands in for both and is named directly: a face that is not installed
+// makes Qt ask fontconfig for its fallbacks anew for every size and weight,
+// a good part of the start-up time.
 const QString kInstalledFamily = QStringLiteral("Liberation Sans");
 // Liberation Sans runs a few per cent wider than the face the layouts were
 // drawn for; drawn at this width every caption stays inside its control.
 constexpr int kStandardStretch = 96;
 }  // namespace
 
-void SetUpFonts()
-{
-    QFont::insertSubstitution(kStandardFamily, kInstalledFamily);
-    QFont::insertSubstitution(kResultFamily, kInstalledFamily);
-    QApplication::setFont(StandardFont(11));
-}
+void SetUpFonts() { QApplication::setFont(StandardFont(11)); }
 
 QFont StandardFont(int pixels, bool bold)
 {
-    QFont font(kStandardFamily);
+    QFont font(kInstalledFamily);
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setStretch(kStandardStretch);
@@ -29,7 +27,7 @@ QFont StandardFont(int pixels, bool bold)
 
 QFont ResultFont()
 {
-    QFont font(kResultFamily);
+    QFont font(kInstalledFamily);
     font.setPixelSize(21);
     font.setBold(true);
     font.setStretch(QFont::Condensed);

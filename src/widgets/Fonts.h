@@ -2,9 +2,9 @@
 
 #include <QFont>
 
-// The faces the windows name, mapped onto installed ones: "MS Sans Serif"
-// onto Liberation Sans, whose metrics match the layout, and the condensed
-// "Agency FB" of the result labels onto Liberation Sans drawn condensed.
+// The faces the windows name, on the installed Liberation Sans: "MS Sans
+// Serif", whose metrics it matches, and the condensed "Agency FB" of the
+// result labels, drawn condensed.
 void SetUpFonts();
 
 // "MS Sans Serif" at a height in pixels.

@@ -4,8 +4,6 @@
 #include "core/FieldText.h"
 #include "widgets/CoreText.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QLocale>
 
@@ -14,19 +12,6 @@ namespace {
 char16_t g_separator = u'.';
 std::optional<QLocale> g_separatorLocale;
 
-// Reads the separator again on the application's locale-change event.
-class SeparatorWatcher : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == QCoreApplication::instance() && event->type() == QEvent::LocaleChange)
-            ReadDecimalSeparator();
-        return false;
-    }
-};
 
 }  // namespace
 
@@ -39,16 +24,6 @@ char16_t DecimalSeparatorOf(const QLocale &locale) { return DecimalSeparatorFrom
 void ReadDecimalSeparator() { SetDecimalSeparator(DecimalSeparatorOf(g_separatorLocale.value_or(QLocale::system()))); }
 
 void SetSeparatorLocale(const std::optional<QLocale> &locale) { g_separatorLocale = locale; }
-
-void WatchDecimalSeparator()
-{
-    QCoreApplication *app = QCoreApplication::instance();
-    static SeparatorWatcher *watcher = nullptr;
-    if (watcher)
-        return;
-    watcher = new SeparatorWatcher(app);
-    app->installEventFilter(watcher);
-}
 
 QString WithDecimalSeparator(QStringView commaText)
 {

@@ -18,14 +18,12 @@ char16_t DecimalSeparator();
 void SetDecimalSeparator(char16_t separator);
 // A locale's separator: its one character, or "." when it has none or more.
 char16_t DecimalSeparatorOf(const QLocale &locale);
-// Takes the separator from the system locale.
+// Takes the separator from the system locale. Start-up reads it once: every
+// list row and coefficient text is written with it, so it stays for the run.
 void ReadDecimalSeparator();
 // Makes ReadDecimalSeparator read `locale` in place of the system locale
 // (tests stand in for the user's regional settings); an empty one restores it.
 void SetSeparatorLocale(const std::optional<QLocale> &locale);
-// Reads the separator again whenever the application is told the regional
-// settings changed.
-void WatchDecimalSeparator();
 
 // A built-in coefficient text, written with a comma, in the current separator.
 QString WithDecimalSeparator(QStringView commaText);

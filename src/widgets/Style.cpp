@@ -5,12 +5,60 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-class GroupBoxOnLineStyle : public QProxyStyle {
+double RelativeLuminance(const QColor &color)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+// The grey nearest to `face` whose contrast against it reaches `ratio`:
+// still far paler than an enabled caption, yet readable.
+QColor GreyWithContrast(const QColor &face, double ratio)
+{
+    const bool lightFace = RelativeLuminance(face) > 0.18;
+    for (int step = 0; step <= 255; ++step) {
+        const int level = lightFace ? face.lightness() - step : face.lightness() + step;
+        const int channel = std::clamp(level, 0, 255);
+        const QColor grey = QColor::fromRgb(channel, channel, channel);
+        if (ContrastRatio(grey, face) >= ratio)
+            return grey;
+    }
+    return lightFace ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+// The disabled caption of a button: the current mode's button is disabled,
+// and its caption is the user's "you are here"; Fusion's own grey reaches
+// only about 1.7:1 against the button face.
+constexpr double kDisabledCaptionContrast = 3.4;
+
+class ProgramStyle : public QProxyStyle {
 public:
-    GroupBoxOnLineStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void polish(QPalette &palette) override
+    {
+        QProxyStyle::polish(palette);
+        palette.setColor(QPalette::Disabled, QPalette::ButtonText,
+                         GreyWithContrast(palette.color(QPalette::Active, QPalette::Button), kDisabledCaptionContrast));
+    }
+    using QProxyStyle::polish;
+
+    // Every list drops down below its box, fixed or editable alike, and
+    // draws its rows with one delegate, so all rows are of one height.
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
 
     // The caption sits at the top left, inset by eight pixels; the frame's top
     // line runs through the caption's middle, so the contents placed from the
@@ -47,19 +95,46 @@ public:
             return;
         }
         const QRect caption = subControlRect(control, option, SC_GroupBoxLabel, widget);
-        const QRect frame = subControlRect(control, option, SC_GroupBoxFrame, widget).adjusted(0, 0, -2, -2);
+        const QRect frame = subControlRect(control, option, SC_GroupBoxFrame, widget);
         painter->save();
         painter->setClipRegion(QRegion(option->rect).subtracted(caption));
-        painter->setPen(option->palette.color(QPalette::Light));
-        painter->drawRect(frame.translated(1, 1));
-        painter->setPen(option->palette.color(QPalette::Mid));
-        painter->drawRect(frame);
+        DrawEtchedFrame(painter, frame, option->palette);
         painter->restore();
         drawItemText(painter, caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, option->palette,
                      option->state & State_Enabled, box->text, QPalette::WindowText);
+    }
+
+private:
+    // Two rings of one pixel each, the outer one on the frame's very edge:
+    // shadow above and left of highlight outside, highlight above and left of
+    // shadow inside. Drawn as rectangles that tile the border, the rings cover
+    // every pixel of it at any scale, so no background shows outside the frame.
+    static void DrawEtchedFrame(QPainter *painter, const QRect &frame, const QPalette &palette)
+    {
+        const QColor shadow = palette.color(QPalette::Mid);
+        const QColor light = palette.color(QPalette::Light);
+        const int x = frame.x(), y = frame.y(), w = frame.width(), h = frame.height();
+        DrawRing(painter, {x, y, w, h}, shadow, light);
+        DrawRing(painter, {x + 1, y + 1, w - 2, h - 2}, light, shadow);
+    }
+
+    // A one-pixel ring: its top and left edges in `topLeft`, its right and
+    // bottom edges in `bottomRight`.
+    static void DrawRing(QPainter *painter, const QRect &r, const QColor &topLeft, const QColor &bottomRight)
+    {
+        painter->fillRect(QRect(r.x(), r.y(), r.width() - 1, 1), topLeft);
+        painter->fillRect(QRect(r.x(), r.y() + 1, 1, r.height() - 2), topLeft);
+        painter->fillRect(QRect(r.x() + r.width() - 1, r.y(), 1, r.height()), bottomRight);
+        painter->fillRect(QRect(r.x(), r.y() + r.height() - 1, r.width() - 1, 1), bottomRight);
     }
 };
 
 }  // namespace
 
-void SetUpStyle() { QApplication::setStyle(new GroupBoxOnLineStyle); }
+double ContrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void SetUpStyle() { QApplication::setStyle(new ProgramStyle); }

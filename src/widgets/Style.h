@@ -1,5 +1,12 @@
 #pragma once
 
+class QColor;
+
 // The program's widget style: Fusion, with group boxes drawn the way the
-// layouts were designed for, their caption standing on the frame's top line.
+// layouts were designed for, their caption standing on the frame's top line,
+// every list dropping down below its box, and the caption of a disabled
+// button readable.
 void SetUpStyle();
+
+// The contrast of two colours as WCAG reckons it, from 1 (none) to 21.
+double ContrastRatio(const QColor &a, const QColor &b);

@@ -448,7 +448,8 @@ Decimal RoundDigits(Decimal decimal, std::size_t count)
             while (k > 0 && d[k - 1] == '9')
                 d[--k] = '0';
             if (k == 0) {
-                d = "1" + std::string(count - 1, '0');
+                d.assign(count, '0');
+                d.front() = '1';
                 ++decimal.scale;
             } else {
                 ++d[k - 1];
@@ -490,16 +491,26 @@ std::u16string FormatDigits(const Decimal &d18, bool negative, char16_t separato
             std::string whole = s.substr(0, std::min<std::size_t>(s.size(), static_cast<std::size_t>(scale)));
             whole.resize(static_cast<std::size_t>(scale), '0');
             text += whole;
-            if (s.size() > static_cast<std::size_t>(scale))
-                text += sep + s.substr(static_cast<std::size_t>(scale));
+            if (s.size() > static_cast<std::size_t>(scale)) {
+                text += sep;
+                text.append(s, static_cast<std::size_t>(scale));
+            }
         } else {
-            text += "0" + std::string(1, sep) + std::string(static_cast<std::size_t>(-scale), '0') + s;
+            text += '0';
+            text += sep;
+            text.append(static_cast<std::size_t>(-scale), '0');
+            text += s;
         }
     } else {
-        text += s.substr(0, 1);
-        if (s.size() > 1)
-            text += sep + s.substr(1);
-        text += "E" + std::to_string(scale - 1);
+        // Appended piece by piece: GCC 12 at -O3 mistakes `char + std::string`
+        // for overlapping copies (-Wrestrict).
+        text += s.front();
+        if (s.size() > 1) {
+            text += sep;
+            text.append(s, 1);
+        }
+        text += 'E';
+        text += std::to_string(scale - 1);
     }
     std::u16string result(text.begin(), text.end());
     std::replace(result.begin(), result.end(), char16_t{sep}, separator);

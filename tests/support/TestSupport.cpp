@@ -74,10 +74,7 @@ void Type(QLineEdit *field, const QString &text)
 void Click(QAbstractButton *button)
 {
     QVERIFY2(button->isEnabled(), qPrintable(button->objectName() + QStringLiteral(" is disabled")));
-    // A radio button answers only on its indicator and caption.
-    const bool radio = qobject_cast<QRadioButton *>(button) != nullptr;
-    const QPoint spot = radio ? QPoint(6, button->height() / 2) : button->rect().center();
-    QTest::mouseClick(button, Qt::LeftButton, {}, spot);
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
 
 void Choose(QComboBox *list, int row)

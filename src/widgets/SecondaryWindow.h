@@ -1,0 +1,18 @@
+#pragma once
+
+// The error and about windows are shown in place of the main window, which
+// is hidden until their "OK" brings it back. Two things a desktop does with
+// windows are answered here, the same for both.
+
+class QAbstractButton;
+class QWidget;
+
+// Wires `window`, shown in place of `mainWindow` until its button `ok` is pressed:
+// - closing or minimising it by the desktop's means presses `ok` (a window
+//   manager may offer both although the window asks for neither); the main
+//   window is hidden meanwhile, so the program would otherwise be left with
+//   no window on screen;
+// - for the double-click interval after `ok` was pressed, a mouse click that
+//   reaches the main window does nothing: the second click of a double click
+//   on "OK" lands there, on whatever lies beneath.
+void StandInForMainWindow(QWidget *window, QAbstractButton *ok, QWidget *mainWindow);
