@@ -12,7 +12,6 @@ namespace {
 char16_t g_separator = u'.';
 std::optional<QLocale> g_separatorLocale;
 
-
 }  // namespace
 
 char16_t DecimalSeparator() { return g_separator; }
