@@ -27,6 +27,3 @@ set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "CMake pac
 # for the emulator is needed.
 find_program(VELTARIN_QEMU_AARCH64 qemu-aarch64 REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${VELTARIN_QEMU_AARCH64})
-
-# Debian packages built from here are arm64 packages.
-set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
