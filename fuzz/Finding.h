@@ -3,8 +3,12 @@
 // Reports a wrong answer found by a fuzz target: prints it and aborts, which
 // libFuzzer records as a finding with the input that caused it.
 
+#include "core/Extended.h"
+#include "core/ExtendedX87.h"
+
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +42,13 @@ inline std::string Describe(long double value)
     char text[64];
     std::snprintf(text, sizeof text, "%.21Lg (%La)", value, value);
     return text;
+}
+
+inline std::string Describe(Extended value) { return Describe(X87Backend::Load(value.Encoding())); }
+
+inline std::string Describe(const std::optional<Extended> &value)
+{
+    return value ? Describe(*value) : std::string("not a number");
 }
 
 }  // namespace fuzz

@@ -1,4 +1,4 @@
-// FormatNumber on every 10-byte x87 encoding, canonical or not: never writes
+// FormatNumber on every 10-byte encoding, canonical or not: never writes
 // past its buffer, writes "NAN", "INF" or "-INF" for what is not a finite
 // operand, and otherwise a text that reads back as a number. Its 18-digit
 // expansion must match the C library's exact "%.17Le", and its text the
@@ -25,10 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size < 10)
         return 0;
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, data, 10);
-    long double value;
-    std::memcpy(&value, bytes, sizeof value);
+    ExtendedEncoding encoding;
+    std::memcpy(&encoding.significand, data, 8);
+    std::memcpy(&encoding.signAndExponent, data + 8, 2);
+    const Extended value = Extended::FromEncoding(encoding);
     const char16_t separator = size > 10 && (data[10] & 1) != 0 ? u'.' : u',';
 
     std::uint64_t significand;
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A pseudo-denormal (zero exponent with the integer bit) is not canonical:
     // it has the value of the normal number with exponent 1.
     const long double magnitude = exponent == 0 && integerBit ? std::ldexp(static_cast<long double>(significand), -16445)
-                                                              : std::fabs(value);
+                                                              : std::fabs(X87Backend::Load(encoding));
     if (magnitude < LDBL_MIN) {
         if (text != u"0")
             fuzz::Finding("zero or subnormal written " + shown);
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     char printed[40];
     std::snprintf(printed, sizeof printed, "%.17Le", magnitude);  // d.ddddddddddddddddde[+-]x
     exact::Decimal digits{std::string(1, printed[0]) + std::string(printed + 2, 17), std::atoll(printed + 20) + 1};
-    const numbertext::Digits18 got = numbertext::ExpandTo18Digits(magnitude);
+    const numbertext::Digits18 got = numbertext::ExpandTo18Digits(Extended::FromEncoding(X87Backend::Store(magnitude)));
     if (std::string(got.digits, 18) != digits.digits || got.scale != digits.scale)
         fuzz::Finding("18 digits " + std::string(got.digits, 18) + "E" + std::to_string(got.scale) + " for "
                       + fuzz::Describe(value) + ", printf gives " + printed);

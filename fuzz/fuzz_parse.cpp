@@ -21,12 +21,7 @@
 
 namespace {
 
-bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
-
-std::string Describe(const std::optional<long double> &value)
-{
-    return value ? fuzz::Describe(*value) : std::string("not a number");
-}
+using fuzz::Describe;
 
 std::u16string Decode(const std::uint8_t *data, std::size_t size, bool wide)
 {
@@ -68,12 +63,12 @@ void Check(std::u16string_view text, char16_t separator)
         fuzz::Finding("TrimControls of \"" + fuzz::Printable(text) + "\" gives \"" + fuzz::Printable(trimmed) + "\"");
     const auto got = numbertext::ParseNumber(trimmed, separator);
     const auto want = exact::Read(trimmed, separator);
-    if (got.has_value() != want.has_value() || (got && !SameBits(*got, *want)))
+    if (got.has_value() != want.has_value() || (got && got->Encoding() != want->Encoding()))
         fuzz::Finding("\"" + fuzz::Printable(trimmed) + "\": read " + Describe(got) + ", the model gives " + Describe(want));
     if (want) {
         const std::string c = CNotation(trimmed, separator);
         const long double library = std::strtold(c.c_str(), nullptr);
-        if (!SameBits(library, *want))
+        if (X87Backend::Store(library) != want->Encoding())
             fuzz::Finding("\"" + fuzz::Printable(trimmed) + "\": the model gives " + Describe(want) + ", strtold(\"" + c.substr(0, 200)
                           + "\") gives " + fuzz::Describe(library));
     }

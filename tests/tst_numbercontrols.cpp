@@ -3,6 +3,9 @@
 // separator following the locale, and the default error box's texts.
 
 #include "support/TestSupport.h"
+#ifndef Q_MOC_RUN  // moc cannot parse <compare>
+#include "support/ExactReference.h"
+#endif
 
 #include "widgets/HandlerGuard.h"
 #include "widgets/NumberControls.h"
@@ -53,7 +56,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, value);
         SetDecimalSeparator(separator.front().unicode());
-        QCOMPARE(static_cast<double>(ReadNumber(text).value()), value);
+        QVERIFY(ReadNumber(text) == exact::FromDouble(value));
     }
 
     void refuses_data()
@@ -88,9 +91,9 @@ private slots:
     {
         SetDecimalSeparator(u',');
         const Extended zero = ReadNumber(QStringLiteral("-0"));
-        QVERIFY(std::signbit(zero.value()));
+        QVERIFY(zero.IsNegative());
         QCOMPARE(FormatResult(zero), QStringLiteral("0"));
-        QVERIFY(std::signbit(ReadNumber(QStringLiteral("-,")).value()));
+        QVERIFY(ReadNumber(QStringLiteral("-,")).IsNegative());
     }
 
     void formats_data()

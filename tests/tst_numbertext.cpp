@@ -10,13 +10,14 @@
 #endif
 
 #include "core/NumberText.h"
+#include "core/WireConstants.h"
 
-#include <cfloat>
 #include <clocale>
 #include <cstdlib>
 #include <locale.h>
 #include <stdlib.h>
 #include <cstring>
+#include <limits>
 #include <random>
 
 namespace {
@@ -24,27 +25,21 @@ namespace {
 using exact::Natural;
 
 struct Value {
-    long double value;
+    Extended value;
 };
 
 std::u16string U16(const QString &text) { return {reinterpret_cast<const char16_t *>(text.utf16()), static_cast<std::size_t>(text.size())}; }
 std::u16string U16(std::string_view text) { return {text.begin(), text.end()}; }
 QString Q(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
-bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
-
-bool Same(const std::optional<long double> &a, const std::optional<long double> &b)
+bool Same(const std::optional<Extended> &a, const std::optional<Extended> &b)
 {
-    return a.has_value() == b.has_value() && (!a || SameBits(*a, *b));
+    return a.has_value() == b.has_value() && (!a || a->Encoding() == b->Encoding());
 }
 
-QString Describe(const std::optional<long double> &value)
+QString Describe(const std::optional<Extended> &value)
 {
-    if (!value)
-        return QStringLiteral("not a number");
-    char text[64];
-    std::snprintf(text, sizeof text, "%.21Lg (%La)", *value, *value);
-    return QString::fromLatin1(text);
+    return value ? QString::fromStdString(exact::Describe(*value)) : QStringLiteral("not a number");
 }
 
 // A readable form of a text that may hold control characters or be long.
@@ -58,12 +53,21 @@ QString Shown(std::u16string_view text)
     return u'"' + shown + u'"';
 }
 
-// The C library's reading of a text in C notation, whatever the locale
-// (the application object adopts the user's).
-long double CRead(const QString &text)
+// A value written in C notation, read by the exact model.
+Extended Literal(std::string_view text) { return *exact::Read(U16(text), u'.'); }
+
+// The C library's reading of a text in C notation, whatever the locale (the
+// application object adopts the user's), where long double is the format.
+std::optional<Extended> CRead(const QString &text)
 {
+    if constexpr (std::numeric_limits<long double>::digits != 64 || std::numeric_limits<long double>::max_exponent != 16384)
+        return std::nullopt;
     static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-    return strtold_l(qPrintable(text), nullptr, c);
+    const long double value = strtold_l(qPrintable(text), nullptr, c);
+    ExtendedEncoding encoding;
+    std::memcpy(&encoding.significand, &value, 8);
+    std::memcpy(&encoding.signAndExponent, reinterpret_cast<const unsigned char *>(&value) + 8, 2);
+    return Extended::FromEncoding(encoding);
 }
 
 std::uint64_t Seed()
@@ -73,16 +77,14 @@ std::uint64_t Seed()
     return ok ? seed : 20240611;
 }
 
-long double FromEncoding(bool negative, unsigned exponent, std::uint64_t significand)
+Extended FromEncoding(bool negative, unsigned exponent, std::uint64_t significand)
 {
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &significand, 8);
-    const auto top = static_cast<std::uint16_t>(exponent | (negative ? 0x8000u : 0u));
-    std::memcpy(bytes + 8, &top, 2);
-    long double value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
+    return Extended::FromEncoding(static_cast<std::uint16_t>(exponent | (negative ? 0x8000u : 0u)), significand);
 }
+
+const Extended kLargest = FromEncoding(false, 0x7ffe, ~std::uint64_t{0});
+const Extended kSmallestNormal = FromEncoding(false, 1, std::uint64_t{1} << 63);
+const Extended kSmallestSubnormal = FromEncoding(false, 0, 1);
 
 // 2^65 - 1: times 2^16319, halfway between the largest finite and 2^16384.
 Natural OverflowThreshold() { return Natural(~std::uint64_t{0}) * 2 + Natural(1); }
@@ -139,7 +141,7 @@ public:
         // subnormal and normal numbers and the midpoints next to them.
         const Natural one = 1;
         anchors_ = {
-            exact::Expand(LDBL_MAX),
+            exact::Expand(kLargest),
             exact::Expand(OverflowThreshold(), 16319),
             exact::Expand(one, -16446),
             exact::Expand(Natural(3), -16446),
@@ -313,7 +315,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QChar>("separator");
-        QTest::addColumn<QString>("expected");  // C notation for strtold, or "none"
+        QTest::addColumn<QString>("expected");  // C notation, or "none"
         const auto row = [](const char *text, const char *expected) {
             const QString comma = QString::fromUtf8(text);
             QString point = comma;
@@ -368,10 +370,13 @@ private slots:
         QFETCH(QChar, separator);
         QFETCH(QString, expected);
         const auto got = numbertext::ParseNumber(numbertext::TrimControls(U16(text)), separator.unicode());
-        const std::optional<long double> want =
-            expected == u"none" ? std::nullopt : std::optional(CRead(expected));
+        const std::optional<Extended> want = expected == u"none" ? std::nullopt : exact::Read(U16(expected), u'.');
+        QVERIFY(expected == u"none" || want);
         QVERIFY2(Same(got, want), qPrintable(Describe(got) + QStringLiteral(" instead of ") + Describe(want)));
         QVERIFY(Same(exact::Read(exact::Trim(U16(text)), separator.unicode()), want));
+        // The C library agrees, where its long double is the format.
+        if (const auto c = CRead(expected); want && c)
+            QVERIFY2(Same(c, want), qPrintable(Describe(c) + QStringLiteral(" from strtold")));
     }
 
     // Seeded random texts of every kind, with both separators, bit for bit.
@@ -425,9 +430,11 @@ private slots:
         // Exact ties inside the fast domain: s * 10^q with s * 5^q odd and of
         // 65 bits is halfway between two neighbours.
         for (long long q = 1; q <= 27; ++q) {
-            const long double power = std::pow(5.0L, static_cast<long double>(q));  // exact
-            const auto low = static_cast<long long>(std::ceil(0x1p64L / power));
-            const auto high = std::min(static_cast<long long>(0x1p65L / power), 4999999999999999999LL);
+            std::uint64_t power = 1;  // 5^q
+            for (long long k = 0; k < q; ++k)
+                power *= 5;
+            const auto low = static_cast<long long>(~std::uint64_t{0} / power + 1);  // ceil(2^64 / 5^q)
+            const auto high = static_cast<long long>(std::min<std::uint64_t>(~std::uint64_t{0} / power * 2 + 1, 4999999999999999999));
             for (int k = 0; k < 40; ++k) {
                 const std::uint64_t s = static_cast<std::uint64_t>(random.Pick(low / 2, high / 2)) * 2 + 1;
                 const Natural scaled = Natural(s) * Natural::PowerOf(5, q);
@@ -447,7 +454,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("number");
-        const QString max = QString::fromStdString(exact::Expand(LDBL_MAX).digits);  // 4933 digits
+        const QString max = QString::fromStdString(exact::Expand(kLargest).digits);  // 4933 digits
         QTest::newRow("largest finite, all digits") << max << true;
         QTest::newRow("largest finite, as 0,...E4933") << QStringLiteral("0,") + max + QStringLiteral("E4933") << true;
         QTest::newRow("4933 digits of nines") << QString(4933, u'9') << false;
@@ -484,7 +491,7 @@ private slots:
         const std::uint64_t seed = Seed();
         Random random(seed);
         int cases = 0;
-        const auto check = [&](long double magnitude) {
+        const auto check = [&](Extended magnitude) {
             ++cases;
             const numbertext::Digits18 got = numbertext::ExpandTo18Digits(magnitude);
             const exact::Decimal want = exact::RoundDigits(exact::Expand(magnitude), 18);
@@ -510,10 +517,11 @@ private slots:
         // 19-digit integers ending in 5 are exact ties at 18 digits.
         for (int k = 0; k < 200; ++k) {
             const std::uint64_t tie = static_cast<std::uint64_t>(random.Pick(100000000000000000LL, 1844674407370955160LL)) * 10 + 5;
-            if (!check(static_cast<long double>(tie)))
+            if (!check(exact::FromInteger(tie)))
                 return;
         }
-        for (long double edge : {LDBL_MAX, LDBL_MIN, LDBL_TRUE_MIN, 1.0L, 0.1L, 1e15L, 999999999999999.5L})
+        for (Extended edge : {kLargest, kSmallestNormal, kSmallestSubnormal, Extended(1), Literal("0.1"), Literal("1e15"),
+                              Literal("999999999999999.5")})
             if (!check(edge))
                 return;
         qInfo("%d expansions, 0 mismatches (seed %llu)", cases, static_cast<unsigned long long>(seed));
@@ -526,7 +534,7 @@ private slots:
         const std::uint64_t seed = Seed();
         Random random(seed);
         int cases = 0;
-        const auto check = [&](long double value, char16_t separator) {
+        const auto check = [&](Extended value, char16_t separator) {
             ++cases;
             char16_t text[numbertext::kMaxFormattedLength];
             const std::u16string got(text, numbertext::FormatNumber(value, separator, text));
@@ -561,36 +569,36 @@ private slots:
     {
         QTest::addColumn<Value>("value");
         QTest::addColumn<QString>("text");
-        const auto row = [](const char *name, long double value, const char *text) {
+        const auto row = [](const char *name, Extended value, const char *text) {
             QTest::newRow(name) << Value{value} << QString::fromUtf8(text);
         };
-        volatile long double one = 1, three = 3;  // computed at run time, as a panel does
-        row("0.889", 0.889L, "0,889");
+        const Extended one = 1, two = 2, three = 3;  // computed at run time, as a panel does
+        row("0.889", Literal("0.889"), "0,889");
         row("1/3", one / three, "0,333333333333333");
-        row("2/3", 2 * one / three, "0,666666666666667");
-        row("0.1 + 0.2", 0.1L + one * 0.2L, "0,3");
-        row("0.0001", 0.0001L, "0,0001");
-        row("0.00001", 0.00001L, "1E-5");
-        row("0.0000999999", 0.0000999999L, "9,99999E-5");
-        row("1.5e-7", 1.5e-7L, "1,5E-7");
-        row("0.0175 / 3", 0.0175L * one / three, "0,00583333333333333");
-        row("100", 100.0L, "100");
-        row("10^14", 1e14L, "100000000000000");
-        row("999999999999999", 999999999999999.0L, "999999999999999");
-        row("999999999999999.5", 999999999999999.5L, "1E15");
-        row("10^15", 1e15L, "1E15");
-        row("10^20", 1e20L, "1E20");
-        row("123456789012345678", 123456789012345678.0L, "1,23456789012346E17");
-        row("123456789012345.67", 123456789012345.67L, "123456789012346");
-        row("0.1234567890123445", 0.1234567890123445L, "0,123456789012345");
-        row("-2.5", -2.5L, "-2,5");
-        row("-0.000123", -0.000123L, "-0,000123");
-        row("minus zero", -0.0L, "0");
-        row("smallest normal", LDBL_MIN, "3,36210314311209E-4932");
-        row("largest subnormal", LDBL_MIN - LDBL_TRUE_MIN, "0");
-        row("10^-4940", 1e-4940L, "0");
-        row("9.99999999999999999", 9.99999999999999999L, "10");
-        row("largest finite", -LDBL_MAX, "-1,18973149535723E4932");
+        row("2/3", two * one / three, "0,666666666666667");
+        row("0.1 + 0.2", Literal("0.1") + one * Literal("0.2"), "0,3");
+        row("0.0001", Literal("0.0001"), "0,0001");
+        row("0.00001", Literal("0.00001"), "1E-5");
+        row("0.0000999999", Literal("0.0000999999"), "9,99999E-5");
+        row("1.5e-7", Literal("1.5e-7"), "1,5E-7");
+        row("0.0175 / 3", Literal("0.0175") * one / three, "0,00583333333333333");
+        row("100", Extended(100), "100");
+        row("10^14", Literal("1e14"), "100000000000000");
+        row("999999999999999", Literal("999999999999999"), "999999999999999");
+        row("999999999999999.5", Literal("999999999999999.5"), "1E15");
+        row("10^15", Literal("1e15"), "1E15");
+        row("10^20", Literal("1e20"), "1E20");
+        row("123456789012345678", Literal("123456789012345678"), "1,23456789012346E17");
+        row("123456789012345.67", Literal("123456789012345.67"), "123456789012346");
+        row("0.1234567890123445", Literal("0.1234567890123445"), "0,123456789012345");
+        row("-2.5", Literal("-2.5"), "-2,5");
+        row("-0.000123", Literal("-0.000123"), "-0,000123");
+        row("minus zero", -Extended(0), "0");
+        row("smallest normal", kSmallestNormal, "3,36210314311209E-4932");
+        row("largest subnormal", kSmallestNormal - kSmallestSubnormal, "0");
+        row("10^-4940", Literal("1e-4940"), "0");
+        row("9.99999999999999999", Literal("9.99999999999999999"), "10");
+        row("largest finite", -kLargest, "-1,18973149535723E4932");
         row("infinity", FromEncoding(true, 0x7fff, std::uint64_t{1} << 63), "-INF");
         row("not a number", FromEncoding(false, 0x7fff, std::uint64_t{3} << 62), "NAN");
         row("pseudo-infinity", FromEncoding(false, 0x7fff, 0), "NAN");
@@ -607,6 +615,23 @@ private slots:
         QString point = text;
         point.replace(u',', u'.');
         QCOMPARE(Q({out, numbertext::FormatNumber(value.value, u'.', out)}), point);
+    }
+
+    // The formulas' constants are the extended numbers nearest to their decimals.
+    void constantsAreTheNearest_data()
+    {
+        QTest::addColumn<Value>("constant");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0,785") << Value{kDiameterToArea} << "0,785";
+        QTest::newRow("1,27") << Value{kAreaToDiameterSquared} << "1,27";
+        QTest::newRow("0,005") << Value{kFusingAllowance} << "0,005";
+    }
+    void constantsAreTheNearest()
+    {
+        QFETCH(Value, constant);
+        QFETCH(QString, text);
+        QVERIFY(Same(constant.value, numbertext::ParseNumber(U16(text), u',')));
+        QVERIFY(Same(constant.value, exact::Read(U16(text), u',')));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "core/Extended.h"
+
 #include "widgets/Access.h"
 #include "widgets/Fonts.h"
 #include "widgets/Style.h"
@@ -12,6 +14,7 @@
 
 void CreateForms()
 {
+    PrepareArithmetic();
     SetUpStyle();
     SetUpFonts();
     ReadDecimalSeparator();

@@ -57,18 +57,13 @@ void WriteNineDigits(std::uint32_t n, char *out)
 
 }  // namespace
 
-bool ExpandTo18DigitsFast(long double magnitude, char *digits, int &scale)
+bool ExpandTo18DigitsFast(Extended magnitude, char *digits, int &scale)
 {
-    // The 80-bit layout: 64-bit significand m with its integer bit, then sign
-    // and biased exponent; magnitude = m * 2^e.
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &magnitude, sizeof magnitude);
-    std::uint64_t m = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&m, bytes, sizeof m);
-    std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
-    const int biased = signAndExponent & 0x7fff;
-    if ((signAndExponent & 0x8000) != 0 || biased == 0 || biased == 0x7fff || (m >> 63) == 0)
+    // magnitude = m * 2^e, from the encoding.
+    const ExtendedEncoding encoding = magnitude.Encoding();
+    const std::uint64_t m = encoding.significand;
+    const int biased = extended::BiasedExponent(encoding);
+    if (extended::IsNegative(encoding) || biased == 0 || biased == extended::kExponentMask || !extended::HasIntegerBit(encoding))
         return false;
     const int e = biased - 16383 - 63;
 

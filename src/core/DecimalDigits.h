@@ -4,6 +4,8 @@
 // arithmetic: exact, and many times faster than a general conversion, for the
 // magnitudes calculation results usually have.
 
+#include "core/Extended.h"
+
 namespace numbertext {
 
 // Writes the 18 significant digits of `magnitude` (positive, finite, normal),
@@ -11,6 +13,6 @@ namespace numbertext {
 // 10^scale with d1 not zero. Answers false, writing nothing, when the
 // magnitude lies outside what the 128-bit products hold exactly (below about
 // 1E-10, or 2^128 and above); a general method must answer then.
-bool ExpandTo18DigitsFast(long double magnitude, char *digits, int &scale);
+bool ExpandTo18DigitsFast(Extended magnitude, char *digits, int &scale);
 
 }  // namespace numbertext

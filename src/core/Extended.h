@@ -1,57 +1,139 @@
 #pragma once
 
+// The one numeric type: the 80-bit double-extended format (64-bit
+// significand), stored as its encoding, so that the same bytes and the same
+// results come out on every processor. Its operations raise the calculator's
+// error kinds (see core/ExtendedChecked.h); underflow and inexact results
+// raise nothing.
+//
+// Two backends compute: the x87 unit, where long double is this format (the
+// default there), and MPFR everywhere else, or wherever the build asks for it
+// with VELTARIN_PORTABLE_EXTENDED. Both give the same encodings.
+
 #include "core/Errors.h"
+#include "core/ExtendedChecked.h"
+#include "core/ExtendedEncoding.h"
 
-#include <cmath>
-#include <limits>
+#include <concepts>
+#include <cstdint>
 
-// The one numeric type: the x87 double-extended format.
-static_assert(std::numeric_limits<long double>::digits == 64, "long double must have a 64-bit significand");
-static_assert(std::numeric_limits<long double>::max_exponent == 16384, "long double must be the 80-bit format");
-static_assert(std::numeric_limits<long double>::has_denorm == std::denorm_present, "subnormals are required");
+#if defined(VELTARIN_PORTABLE_EXTENDED)
+#include "core/ExtendedMpfr.h"
+using ExtendedBackend = MpfrBackend;
+#else
+#include "core/ExtendedX87.h"
+using ExtendedBackend = X87Backend;
+#endif
 
-// An extended number whose operations raise the calculator's error kinds.
-// The hardware stays in its default masked mode: each operation classifies
-// its operands and result instead (0/0 and sqrt of a negative are invalid,
-// finite/0 divides by zero, a finite result that rounds past the largest
-// finite number overflows). Underflow and inexact results raise nothing.
 class Extended {
 public:
     constexpr Extended() = default;
-    constexpr Extended(long double value) : value_(value) {}  // NOLINT: implicit on purpose
-    constexpr Extended(int value) : value_(value) {}          // NOLINT: exact
-    Extended(double) = delete;  // a double literal would not be the nearest extended number
-
-    constexpr long double value() const { return value_; }
-
-    friend Extended operator+(Extended a, Extended b) { return checked(a, b, a.value_ + b.value_); }
-    friend Extended operator-(Extended a, Extended b) { return checked(a, b, a.value_ - b.value_); }
-    friend Extended operator*(Extended a, Extended b) { return checked(a, b, a.value_ * b.value_); }
-    friend Extended operator/(Extended a, Extended b)
+    // Exact.
+    constexpr Extended(int value)  // NOLINT: implicit on purpose
+        : encoding_(extended::FromScaledInteger(value < 0, Magnitude(value), 0))
     {
-        if (b.value_ == 0) {
-            if (a.value_ == 0 || std::isnan(a.value_))
-                throw EInvalidOp();
-            throw EZeroDivide();
-        }
-        return checked(a, b, a.value_ / b.value_);
     }
-    friend Extended sqrt(Extended a)
+    // A binary floating-point literal would not be the extended number nearest
+    // to its decimal text: constants come from their encodings or texts.
+    template <std::floating_point T>
+    Extended(T) = delete;
+
+    static constexpr Extended FromEncoding(ExtendedEncoding encoding) { return Extended(encoding); }
+    static constexpr Extended FromEncoding(std::uint16_t signAndExponent, std::uint64_t significand)
     {
-        if (std::isnan(a.value_) || a.value_ < 0)
-            throw EInvalidOp();
-        return Extended(std::sqrt(a.value_));
+        return Extended(ExtendedEncoding{significand, signAndExponent});
     }
+    constexpr ExtendedEncoding Encoding() const { return encoding_; }
+
+    // Finite: zero, subnormal or normal (a NaN, an infinity or an encoding the
+    // x87 unit rejects is not).
+    constexpr bool IsFinite() const
+    {
+        const extended::OperandClass kind = extended::Classify(encoding_);
+        return kind == extended::OperandClass::Zero || kind == extended::OperandClass::Finite;
+    }
+    constexpr bool IsNegative() const { return extended::IsNegative(encoding_); }
+
+    friend Extended operator+(Extended a, Extended b) { return Extended(Arithmetic::Add(a.encoding_, b.encoding_)); }
+    friend Extended operator-(Extended a, Extended b)
+    {
+        return Extended(Arithmetic::Subtract(a.encoding_, b.encoding_));
+    }
+    friend Extended operator*(Extended a, Extended b)
+    {
+        return Extended(Arithmetic::Multiply(a.encoding_, b.encoding_));
+    }
+    friend Extended operator/(Extended a, Extended b) { return Extended(Arithmetic::Divide(a.encoding_, b.encoding_)); }
+    friend Extended sqrt(Extended a) { return Extended(Arithmetic::SquareRoot(a.encoding_)); }
+    // Flips the sign, as the x87 unit's FCHS does, whatever the operand.
+    friend constexpr Extended operator-(Extended a)
+    {
+        return Extended(extended::WithSign(a.encoding_, !extended::IsNegative(a.encoding_)));
+    }
+
+    // IEEE comparisons: zeros of both signs are equal; a NaN or an encoding
+    // the x87 unit rejects is unordered, so only != holds for it.
+    friend constexpr bool operator==(Extended a, Extended b) { return Compare(a, b) == Order::Equal; }
+    friend constexpr bool operator<(Extended a, Extended b) { return Compare(a, b) == Order::Less; }
+    friend constexpr bool operator>(Extended a, Extended b) { return Compare(b, a) == Order::Less; }
+    friend constexpr bool operator<=(Extended a, Extended b)
+    {
+        const Order order = Compare(a, b);
+        return order == Order::Less || order == Order::Equal;
+    }
+    friend constexpr bool operator>=(Extended a, Extended b) { return b <= a; }
 
 private:
-    static Extended checked(Extended a, Extended b, long double result)
+    using Arithmetic = CheckedArithmetic<ExtendedBackend>;
+    enum class Order { Less, Equal, Greater, Unordered };
+
+    constexpr explicit Extended(ExtendedEncoding encoding) : encoding_(encoding) {}
+
+    static constexpr std::uint64_t Magnitude(int value)
     {
-        if (std::isnan(result) || std::isnan(a.value_) || std::isnan(b.value_))
-            throw EInvalidOp();
-        if (std::isinf(result))
-            throw EOverflow();
-        return Extended(result);
+        return value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(static_cast<std::int64_t>(value))
+                         : static_cast<std::uint64_t>(value);
     }
 
-    long double value_ = 0;
+    // The magnitude's order: (exponent, significand), with a zero exponent
+    // field weighing as field 1 (pseudo-denormals equal their normal twins).
+    static constexpr Order CompareMagnitudes(ExtendedEncoding a, ExtendedEncoding b)
+    {
+        const int ea = extended::BiasedExponent(a) == 0 ? 1 : extended::BiasedExponent(a);
+        const int eb = extended::BiasedExponent(b) == 0 ? 1 : extended::BiasedExponent(b);
+        if (ea != eb)
+            return ea < eb ? Order::Less : Order::Greater;
+        if (a.significand != b.significand)
+            return a.significand < b.significand ? Order::Less : Order::Greater;
+        return Order::Equal;
+    }
+
+    static constexpr Order Compare(Extended x, Extended y)
+    {
+        using extended::OperandClass;
+        const ExtendedEncoding a = x.encoding_;
+        const ExtendedEncoding b = y.encoding_;
+        const OperandClass ka = extended::Classify(a);
+        const OperandClass kb = extended::Classify(b);
+        if (ka == OperandClass::Invalid || kb == OperandClass::Invalid)
+            return Order::Unordered;
+        if (ka == OperandClass::Zero && kb == OperandClass::Zero)
+            return Order::Equal;
+        const bool na = ka != OperandClass::Zero && extended::IsNegative(a);
+        const bool nb = kb != OperandClass::Zero && extended::IsNegative(b);
+        if (na != nb)
+            return na ? Order::Less : Order::Greater;
+        const Order magnitudes = CompareMagnitudes(a, b);
+        if (!na || magnitudes == Order::Equal)
+            return magnitudes;
+        return magnitudes == Order::Less ? Order::Greater : Order::Less;
+    }
+
+    ExtendedEncoding encoding_;
 };
+
+// Sets the floating-point unit up for the arithmetic (x87: 64-bit precision,
+// round to nearest, exceptions masked; nothing for MPFR). Called when the
+// program starts and again before each calculation, since a library loaded
+// into the process may change the unit's settings.
+inline void PrepareArithmetic() { ExtendedBackend::Prepare(); }

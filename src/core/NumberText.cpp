@@ -3,6 +3,7 @@
 #include "core/DecimalDigits.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -13,22 +14,19 @@
 namespace numbertext {
 namespace {
 
-static_assert(std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384,
-              "long double must be the x87 80-bit format");
-
 constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
+using namespace extended;
+
 // 10^0 ... 10^27, each exact in the extended format (5^27 < 2^64).
+constexpr int kExactPower = 27;
 constexpr auto kPowersOfTen = [] {
-    struct Table { long double value[28]; } table{};
-    long double p = 1;
-    for (long double &v : table.value) {
-        v = p;
-        p *= 10;
-    }
+    std::array<ExtendedEncoding, kExactPower + 1> table{};
+    std::uint64_t five = 1;
+    for (int k = 0; k <= kExactPower; ++k, five *= 5)
+        table[static_cast<std::size_t>(k)] = FromScaledInteger(false, five, k);
     return table;
 }();
-constexpr int kExactPower = 27;
 constexpr int kFastDigits = 19;  // 10^19 - 1 < 2^64: exact in the significand
 
 // The integer formed by all mantissa digits has at most this many digits: the
@@ -39,43 +37,10 @@ constexpr long long kMaxIntegerDigits = 4933;
 constexpr long long kOverflowDecimalExponent = 4933;
 constexpr long long kZeroDecimalExponent = -4951;
 
-// The 80-bit layout: a 64-bit significand with an explicit integer bit, then
-// the sign and a 15-bit exponent with bias 16383.
-constexpr int kBias = 16383;
-constexpr std::uint16_t kSpecialExponent = 0x7fff;
-constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 constexpr long kMaxLeadingBit = 16383;  // the largest finite is below 2^16384
-constexpr long kMinQuantum = -16445;    // the smallest subnormal, 2^-16445
+constexpr long kMinQuantum = kMinQuantumExponent;  // the smallest subnormal, 2^-16445
 
-struct Encoding {
-    bool negative = false;
-    std::uint16_t exponent = 0;
-    std::uint64_t significand = 0;
-};
-
-Encoding Decompose(long double value)
-{
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &value, sizeof value);
-    Encoding encoding;
-    std::memcpy(&encoding.significand, bytes, sizeof encoding.significand);
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
-    encoding.negative = (signAndExponent & 0x8000) != 0;
-    encoding.exponent = signAndExponent & kSpecialExponent;
-    return encoding;
-}
-
-long double Compose(const Encoding &encoding)
-{
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &encoding.significand, sizeof encoding.significand);
-    const auto signAndExponent = static_cast<std::uint16_t>(encoding.exponent | (encoding.negative ? 0x8000 : 0));
-    std::memcpy(bytes + 8, &signAndExponent, sizeof signAndExponent);
-    long double value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-}
+const Extended kZero = 0;
 
 // A non-negative integer of any size, in 32-bit limbs, lowest first, with no
 // zero limb on top. Only what exact conversion needs.
@@ -257,10 +222,10 @@ Division DivideShort(const BigInt &num, const BigInt &den, long bits)
 // The magnitude b * 2^e, plus a fraction of b's last unit when `sticky` (then
 // b has at least 66 bits), rounded once to extended, ties to even. Nothing
 // when it rounds beyond the largest finite number.
-std::optional<long double> RoundToExtended(const BigInt &b, long e, bool sticky)
+std::optional<Extended> RoundToExtended(const BigInt &b, long e, bool sticky)
 {
     if (b.IsZero())
-        return 0.0L;
+        return kZero;
     const long top = b.BitLength() - 1 + e;  // 2^top <= magnitude < 2^(top + 1)
     if (top > kMaxLeadingBit)
         return std::nullopt;
@@ -284,20 +249,20 @@ std::optional<long double> RoundToExtended(const BigInt &b, long e, bool sticky)
         }
     }
     if ((m & kIntegerBit) == 0)  // zero or subnormal: quantum is the smallest
-        return Compose({false, 0, m});
+        return Extended::FromEncoding(Make(false, 0, m));
     if (quantum + 63 > kMaxLeadingBit)
         return std::nullopt;
-    return Compose({false, static_cast<std::uint16_t>(quantum + 63 + kBias), m});
+    return Extended::FromEncoding(Make(false, static_cast<int>(quantum + 63 + kBias), m));
 }
 
 // s * 10^power rounded to extended, s > 0 having `digits` decimal digits.
 // Nothing when it rounds beyond the largest finite number.
-std::optional<long double> ScaledValue(const BigInt &s, long long digits, long long power)
+std::optional<Extended> ScaledValue(const BigInt &s, long long digits, long long power)
 {
     if (digits - 1 + power >= kOverflowDecimalExponent)
         return std::nullopt;
     if (digits + power <= kZeroDecimalExponent)
-        return 0.0L;
+        return kZero;
     if (power >= 0) {
         BigInt b = s;  // s * 5^power * 2^power
         b.MulPow5(power);
@@ -334,7 +299,7 @@ std::u16string_view TrimControls(std::u16string_view text)
     return text.substr(first, last - first);
 }
 
-std::optional<long double> ParseNumber(std::u16string_view text, char16_t separator)
+std::optional<Extended> ParseNumber(std::u16string_view text, char16_t separator)
 {
     constexpr std::size_t kNone = std::u16string_view::npos;
     const std::size_t n = text.size();
@@ -387,7 +352,7 @@ std::optional<long double> ParseNumber(std::u16string_view text, char16_t separa
     if (i != n)
         return std::nullopt;
     if (firstNonZero == kNone)
-        return negative ? -0.0L : 0.0L;
+        return negative ? -kZero : kZero;
 
     // The integer of all mantissa digits is S * 10^t: S runs from the first to
     // the last non-zero digit, t zeros follow it.
@@ -402,7 +367,7 @@ std::optional<long double> ParseNumber(std::u16string_view text, char16_t separa
         return std::nullopt;
     const long long power = exponent - fractionDigits + trailingZeros;
 
-    long double magnitude = 0;
+    Extended magnitude;
     if (significant <= kFastDigits && power >= -kExactPower && power <= kExactPower
         && significant + trailingZeros < kMaxIntegerDigits) {
         // Both factors are exact, so one multiply or divide rounds once.
@@ -410,8 +375,10 @@ std::optional<long double> ParseNumber(std::u16string_view text, char16_t separa
         for (std::size_t k = firstNonZero; k <= lastNonZero; ++k)
             if (k != separatorAt)
                 s = s * 10 + static_cast<unsigned>(text[k] - u'0');
-        const auto exact = static_cast<long double>(s);
-        magnitude = power >= 0 ? exact * kPowersOfTen.value[power] : exact / kPowersOfTen.value[-power];
+        const ExtendedEncoding exact = FromScaledInteger(false, s, 0);
+        const ExtendedEncoding scale = kPowersOfTen[static_cast<std::size_t>(power >= 0 ? power : -power)];
+        magnitude = Extended::FromEncoding(power >= 0 ? ExtendedBackend::Multiply(exact, scale)
+                                                      : ExtendedBackend::Divide(exact, scale));
     } else {
         BigInt s;
         std::uint32_t chunk = 0;
@@ -441,13 +408,13 @@ std::optional<long double> ParseNumber(std::u16string_view text, char16_t separa
     return negative ? -magnitude : magnitude;
 }
 
-Digits18 ExpandTo18Digits(long double magnitude)
+Digits18 ExpandTo18Digits(Extended magnitude)
 {
     // magnitude = m * 2^e; a zero exponent field has the weight of field 1.
-    const Encoding encoding = Decompose(magnitude);
+    const ExtendedEncoding encoding = magnitude.Encoding();
     if (encoding.significand == 0)
         return {{'0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0'}, 0};
-    const long e = std::max<long>(encoding.exponent, 1) - kBias - 63;
+    const long e = std::max<long>(BiasedExponent(encoding), 1) - kBias - 63;
     const BigInt m(encoding.significand);
     const long top = m.BitLength() - 1 + e;
     constexpr std::uint64_t kLow = 100000000000000000;  // 10^17
@@ -498,13 +465,16 @@ Digits18 ExpandTo18Digits(long double magnitude)
 
 namespace {
 
+#if defined(VELTARIN_HAS_X87_BACKEND)
 // The 18 digits from std::to_chars ("d.ddddddddddddddddde+X"), which rounds
-// the exact value to nearest. Answers false when the text is not of that
-// shape, so no locale setting can slip a wrong digit through.
-bool ExpandTo18DigitsByLibrary(long double magnitude, Digits18 &expansion)
+// the exact value to nearest; only where long double is the format itself.
+// Answers false when the text is not of that shape, so no locale setting can
+// slip a wrong digit through.
+bool ExpandTo18DigitsByLibrary(Extended magnitude, Digits18 &expansion)
 {
     char text[40];
-    const auto written = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 17);
+    const auto written = std::to_chars(text, text + sizeof text, X87Backend::Load(magnitude.Encoding()),
+                                       std::chars_format::scientific, 17);
     if (written.ec != std::errc() || written.ptr - text < 22 || text[19] != 'e')
         return false;
     expansion.digits[0] = text[0];
@@ -518,10 +488,13 @@ bool ExpandTo18DigitsByLibrary(long double magnitude, Digits18 &expansion)
     expansion.scale = exponent + 1;
     return true;
 }
+#else
+bool ExpandTo18DigitsByLibrary(Extended, Digits18 &) { return false; }
+#endif
 
 }  // namespace
 
-std::size_t FormatNumber(long double value, char16_t separator, char16_t *out)
+std::size_t FormatNumber(Extended value, char16_t separator, char16_t *out)
 {
     char16_t *p = out;
     auto put = [&p](std::string_view s) {
@@ -530,39 +503,38 @@ std::size_t FormatNumber(long double value, char16_t separator, char16_t *out)
     };
     // Classified by the encoding, so that the non-canonical ones (pseudo-NaN,
     // pseudo-infinity, unnormals) are caught before any arithmetic.
-    const Encoding encoding = Decompose(value);
-    const bool integerBit = (encoding.significand & kIntegerBit) != 0;
-    if (encoding.exponent == kSpecialExponent) {
-        if (encoding.significand != kIntegerBit) {
-            put("NAN");
-        } else {
-            if (encoding.negative)
-                *p++ = u'-';
-            put("INF");
-        }
-        return static_cast<std::size_t>(p - out);
-    }
-    if (encoding.exponent != 0 && !integerBit) {  // an unnormal: an invalid operand
+    const ExtendedEncoding encoding = value.Encoding();
+    const bool negative = IsNegative(encoding);
+    switch (Classify(encoding)) {
+    case OperandClass::Invalid:
         put("NAN");
         return static_cast<std::size_t>(p - out);
+    case OperandClass::Infinite:
+        if (negative)
+            *p++ = u'-';
+        put("INF");
+        return static_cast<std::size_t>(p - out);
+    case OperandClass::Zero:
+        *p++ = u'0';
+        return 1;
+    case OperandClass::Finite:
+        break;
     }
-    if (encoding.exponent == 0 && !integerBit) {  // zero or subnormal
+    if (BiasedExponent(encoding) == 0 && !HasIntegerBit(encoding)) {  // subnormal
         *p++ = u'0';
         return 1;
     }
-    if (encoding.negative)
+    if (negative)
         *p++ = u'-';
 
     // The 18-digit expansion, rounded to nearest: in 128-bit integers for
     // the usual magnitudes, else from the library's exact conversion, else
     // exactly on a big integer.
-    Encoding magnitude = encoding;
-    magnitude.negative = false;
-    const long double absolute = Compose(magnitude);
+    const Extended absolute = Extended::FromEncoding(WithSign(encoding, false));
     Digits18 expansion;
     // A pseudo-denormal (exponent field 0 with the integer bit set) goes
     // straight to the big integer: the library misreads its weight.
-    const bool canonical = encoding.exponent != 0;
+    const bool canonical = BiasedExponent(encoding) != 0;
     if (!ExpandTo18DigitsFast(absolute, expansion.digits, expansion.scale)
         && !(canonical && ExpandTo18DigitsByLibrary(absolute, expansion)))
         expansion = ExpandTo18Digits(absolute);

@@ -4,6 +4,8 @@
 // can be tested, fuzzed and measured alone. Texts are UTF-16; the decimal
 // separator is passed in and no other locale setting is consulted.
 
+#include "core/Extended.h"
+
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -22,7 +24,7 @@ std::u16string_view TrimControls(std::u16string_view text);
 // decimal value (ties to even); values below the normal range become
 // subnormal or zero, and "-0" gives minus zero. Time is linear in the text's
 // length.
-std::optional<long double> ParseNumber(std::u16string_view text, char16_t separator);
+std::optional<Extended> ParseNumber(std::u16string_view text, char16_t separator);
 
 // The 18 significant decimal digits of a finite non-zero magnitude, rounded
 // to nearest (ties to even): magnitude ~ 0.d1d2...d18 * 10^scale, d1 not 0.
@@ -30,7 +32,7 @@ struct Digits18 {
     char digits[18];
     int scale;
 };
-Digits18 ExpandTo18Digits(long double magnitude);
+Digits18 ExpandTo18Digits(Extended magnitude);
 
 // The longest text FormatNumber writes ("-1,23456789012346E-4932").
 inline constexpr std::size_t kMaxFormattedLength = 24;
@@ -39,8 +41,8 @@ inline constexpr std::size_t kMaxFormattedLength = 24;
 // its 18-digit expansion), plain for 0.0001 <= |x| < 1E15 and scientific
 // otherwise; zero and subnormals are "0". `out` must hold kMaxFormattedLength
 // characters. Returns the number of characters written. A value that is not
-// finite, or an encoding the floating-point unit rejects as an operand, is
-// written "NAN", "INF" or "-INF".
-std::size_t FormatNumber(long double value, char16_t separator, char16_t *out);
+// finite, or an encoding the x87 unit rejects as an operand, is written
+// "NAN", "INF" or "-INF". A pseudo-denormal is written by its value.
+std::size_t FormatNumber(Extended value, char16_t separator, char16_t *out);
 
 }  // namespace numbertext

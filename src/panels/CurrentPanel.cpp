@@ -1,5 +1,6 @@
 #include "panels/CurrentPanel.h"
 
+#include "core/WireConstants.h"
 #include "widgets/Controls.h"
 #include "app/MainWindow.h"
 #include "widgets/NumberControls.h"
@@ -60,7 +61,7 @@ void TFrame7::BitBtn1Click()
     if (!Stage({kInvalidOpAsBadNumber}, [&] {
             if (byDiameter) {
                 const Extended squared = x * x;
-                const Extended y = 0.785L * j;
+                const Extended y = kDiameterToArea * j;
                 I = squared * y;
             } else {
                 I = j * x;

@@ -1,5 +1,6 @@
 #include "panels/DiameterAreaPanel.h"
 
+#include "core/WireConstants.h"
 #include "widgets/Controls.h"
 #include "app/MainWindow.h"
 #include "widgets/NumberControls.h"
@@ -61,9 +62,9 @@ void TFrame6::BitBtn1Click()
     if (!Stage({kInvalidOpAsBadNumber}, [&] {
             if (diameterKnown) {
                 const Extended x = known * known;
-                result = x * 0.785L;
+                result = x * kDiameterToArea;
             } else {
-                const Extended y = 1.27L * known;
+                const Extended y = kAreaToDiameterSquared * known;
                 result = sqrt(y);
             }
         }))

@@ -1,5 +1,6 @@
 #include "panels/DiameterForCurrentPanel.h"
 
+#include "core/WireConstants.h"
 #include "widgets/Controls.h"
 #include "app/MainWindow.h"
 #include "widgets/NumberControls.h"
@@ -42,7 +43,7 @@ void TFrame9::BitBtn1Click()
         }))
         return;
     if (!Stage({kInvalidOpAsBadNumber}, [&] {
-            const Extended u = 1.27L * I;
+            const Extended u = kAreaToDiameterSquared * I;
             const Extended v = u / j;
             d = sqrt(v);
         }))

@@ -1,5 +1,6 @@
 #include "panels/FusingCurrentPanel.h"
 
+#include "core/WireConstants.h"
 #include "widgets/Controls.h"
 #include "app/MainWindow.h"
 #include "widgets/NumberControls.h"
@@ -54,7 +55,7 @@ void TFrame8::BitBtn1Click()
         }))
         return;
     if (!Stage({kInvalidOpAsBadNumber, kZeroDivideAsZeroParameter}, [&] {
-            const Extended u = d - 0.005L;
+            const Extended u = d - kFusingAllowance;
             I = u / k;
         }))
         return;

@@ -1,5 +1,6 @@
 #include "panels/FusingDiameterPanel.h"
 
+#include "core/WireConstants.h"
 #include "widgets/Controls.h"
 #include "app/MainWindow.h"
 #include "widgets/NumberControls.h"
@@ -55,7 +56,7 @@ void TFrame10::BitBtn1Click()
         return;
     if (!Stage({kInvalidOpAsBadNumber}, [&] {
             const Extended u = k * I;
-            d = u + 0.005L;
+            d = u + kFusingAllowance;
         }))
         return;
     ShowStage(d, f.Label3);

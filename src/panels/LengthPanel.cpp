@@ -1,5 +1,6 @@
 #include "panels/LengthPanel.h"
 
+#include "core/WireConstants.h"
 #include "widgets/Controls.h"
 #include "app/MainWindow.h"
 #include "widgets/NumberControls.h"
@@ -83,7 +84,7 @@ void TFrame5::BitBtn1Click()
     if (!Stage({kInvalidOpAsBadNumber, kZeroDivideAsZeroValue}, [&] {
             if (byDiameter) {
                 const Extended square = x * x;
-                const Extended y = 0.785L * R;
+                const Extended y = kDiameterToArea * R;
                 const Extended z = square * y;
                 L = z / p;
             } else {

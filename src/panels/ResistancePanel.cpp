@@ -1,5 +1,6 @@
 #include "panels/ResistancePanel.h"
 
+#include "core/WireConstants.h"
 #include "widgets/Controls.h"
 #include "app/MainWindow.h"
 #include "widgets/NumberControls.h"
@@ -78,7 +79,7 @@ void TFrame2::BitBtn1Click()
     if (!Stage({kInvalidOpAsBadNumber, kZeroDivideAsZeroValue}, [&] {
             if (byDiameter) {
                 const Extended q = x * x;
-                R = 1.27L * p * L / q;
+                R = kAreaToDiameterSquared * p * L / q;
             } else {
                 R = p * L / x;
             }

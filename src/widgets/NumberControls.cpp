@@ -81,13 +81,13 @@ Extended ReadNumber(const QLabel *label) { return ReadNumber(label->text()); }
 QString FormatResult(Extended value)
 {
     char16_t text[numbertext::kMaxFormattedLength];
-    const std::size_t length = numbertext::FormatNumber(value.value(), g_separator, text);
+    const std::size_t length = numbertext::FormatNumber(value, g_separator, text);
     return QString(reinterpret_cast<const QChar *>(text), static_cast<qsizetype>(length));
 }
 
 void ShowResult(Extended value, QLabel *label)
 {
-    if (!std::isfinite(value.value()))
+    if (!value.IsFinite())
         throw EInvalidOp();
     label->setText(FormatResult(value));
 }

@@ -39,10 +39,11 @@ bool Stage(std::initializer_list<Catch> catches, Body &&body)
     }
 }
 
-// The read stage every panel runs first.
+// The read stage every panel runs first; it sets the arithmetic up afresh.
 template <class Body>
 bool ReadStage(Body &&body)
 {
+    PrepareArithmetic();
     return Stage({kConvertErrorAsBadNumber}, body);
 }
 

@@ -1,7 +1,9 @@
 #include "support/ExactReference.h"
 
 #include <algorithm>
-#include <cmath>
+#include <bit>
+#include <cstdio>
+#include <cstring>
 
 namespace exact {
 
@@ -219,16 +221,81 @@ std::strong_ordering operator<=>(const Natural &a, const Natural &b)
 }
 
 
+// ---------------------------------------------------------------- the format
+
+namespace {
+
+Extended Negated(Extended value)
+{
+    const ExtendedEncoding e = value.Encoding();
+    return Extended::FromEncoding(static_cast<std::uint16_t>(e.signAndExponent ^ 0x8000), e.significand);
+}
+
+}  // namespace
+
+Extended FromScaled(std::uint64_t n, long long binaryExponent)
+{
+    if (n == 0)
+        return Extended(0);
+    // Normalised: the integer bit on top, unless the exponent field would
+    // fall below 1 (then a subnormal, with the quantum 2^-16445).
+    long long exponent = binaryExponent;
+    while (n >> 63 == 0 && exponent > -16445) {
+        n <<= 1;
+        --exponent;
+    }
+    while (exponent < -16445) {
+        n >>= 1;
+        ++exponent;
+    }
+    const long long field = n >> 63 == 0 ? 0 : exponent + 63 + 16383;
+    return Extended::FromEncoding(static_cast<std::uint16_t>(field), n);
+}
+
+Extended FromInteger(std::uint64_t n) { return FromScaled(n, 0); }
+
+Extended FromDouble(double value)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const bool negative = bits >> 63 != 0;
+    const auto field = static_cast<long long>((bits >> 52) & 0x7ff);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    Extended magnitude;
+    if (field == 0x7ff)
+        magnitude = Extended::FromEncoding(0x7fff, (std::uint64_t{1} << 63) | fraction << 11);
+    else if (field == 0)
+        magnitude = FromScaled(fraction, -1074);
+    else
+        magnitude = FromScaled(fraction | std::uint64_t{1} << 52, field - 1075);
+    return negative ? Negated(magnitude) : magnitude;
+}
+
+std::string Describe(Extended value)
+{
+    const ExtendedEncoding e = value.Encoding();
+    char hex[40];
+    std::snprintf(hex, sizeof hex, "%04x:%016llx", static_cast<unsigned>(e.signAndExponent),
+                  static_cast<unsigned long long>(e.significand));
+    const int field = e.signAndExponent & 0x7fff;
+    if (field == 0x7fff || (field != 0 && e.significand >> 63 == 0))
+        return std::string(hex) + " (not finite)";
+    if (e.significand == 0)
+        return std::string(hex) + ((e.signAndExponent & 0x8000) != 0 ? " (-0)" : " (0)");
+    const Decimal d = RoundDigits(Expand(Extended::FromEncoding(static_cast<std::uint16_t>(field), e.significand)), 21);
+    return std::string(hex) + " (" + ((e.signAndExponent & 0x8000) != 0 ? "-" : "") + d.digits.substr(0, 1) + "."
+           + d.digits.substr(1) + "e" + std::to_string(d.scale - 1) + ")";
+}
+
 // ---------------------------------------------------------------- reading
 
-std::optional<long double> RoundDecimal(const Natural &n, long long power)
+std::optional<Extended> RoundDecimal(const Natural &n, long long power)
 {
     if (n.IsZero())
-        return 0.0L;
+        return Extended(0);
     // Cheap certain cases, kept loose: log10(2) lies in (0.30102, 0.30103).
     const long long bits = n.BitCount();
     if (static_cast<double>(bits) * 0.30103 + static_cast<double>(power) < -4960)
-        return 0.0L;
+        return Extended(0);
     if (static_cast<double>(bits - 1) * 0.30102 + static_cast<double>(power) > 4940)
         return std::nullopt;
 
@@ -270,7 +337,7 @@ std::optional<long double> RoundDecimal(const Natural &n, long long power)
     }
     if (m >= (std::uint64_t{1} << 63) && e + 63 > 16383)
         return std::nullopt;
-    return std::ldexp(static_cast<long double>(m), static_cast<int>(e));
+    return FromScaled(m, e);
 }
 
 std::u16string_view Trim(std::u16string_view text)
@@ -282,7 +349,7 @@ std::u16string_view Trim(std::u16string_view text)
     return text;
 }
 
-std::optional<long double> Read(std::u16string_view text, char16_t separator)
+std::optional<Extended> Read(std::u16string_view text, char16_t separator)
 {
     std::size_t i = 0;
     const auto at = [&](std::size_t k) -> char16_t { return k < text.size() ? text[k] : u'\0'; };
@@ -329,7 +396,7 @@ std::optional<long double> Read(std::u16string_view text, char16_t separator)
 
     const std::size_t firstNonZero = mantissa.find_first_not_of('0');
     if (firstNonZero == std::string::npos)
-        return negative ? -0.0L : 0.0L;
+        return negative ? Negated(Extended(0)) : Extended(0);
     const std::string_view integer = std::string_view(mantissa).substr(firstNonZero);
     if (integer.size() > 4933)  // at least 10^4933: beyond the largest finite
         return std::nullopt;
@@ -339,7 +406,7 @@ std::optional<long double> Read(std::u16string_view text, char16_t separator)
     const auto value = RoundDecimal(n, exponent - fractionDigits);
     if (!value)
         return std::nullopt;
-    return negative ? -*value : *value;
+    return negative ? Negated(*value) : *value;
 }
 
 // ---------------------------------------------------------------- writing
@@ -360,12 +427,12 @@ Decimal Expand(const Natural &odd, long long binaryExponent)
     return decimal;
 }
 
-Decimal Expand(long double magnitude)
+Decimal Expand(Extended magnitude)
 {
-    int exponent = 0;
-    const long double fraction = std::frexp(magnitude, &exponent);
-    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    return Expand(Natural(m), exponent - 64LL);
+    // A zero exponent field weighs as field 1.
+    const ExtendedEncoding e = magnitude.Encoding();
+    const int field = e.signAndExponent & 0x7fff;
+    return Expand(Natural(e.significand), std::max(field, 1) - 16383LL - 63);
 }
 
 Decimal RoundDigits(Decimal decimal, std::size_t count)
@@ -392,11 +459,14 @@ Decimal RoundDigits(Decimal decimal, std::size_t count)
     return decimal;
 }
 
-std::u16string FormatText(long double value, char16_t separator)
+std::u16string FormatText(Extended value, char16_t separator)
 {
-    if (value == 0 || std::fabs(value) < 0x1p-16382L)
+    // Zero and subnormals: exponent field 0 without the integer bit.
+    const ExtendedEncoding e = value.Encoding();
+    if ((e.signAndExponent & 0x7fff) == 0 && e.significand >> 63 == 0)
         return u"0";
-    return FormatDigits(RoundDigits(Expand(std::fabs(value)), 18), value < 0, separator);
+    const bool negative = (e.signAndExponent & 0x8000) != 0;
+    return FormatDigits(RoundDigits(Expand(negative ? Negated(value) : value), 18), negative, separator);
 }
 
 std::u16string FormatDigits(const Decimal &d18, bool negative, char16_t separator)

@@ -1,0 +1,80 @@
+#pragma once
+
+// The 80-bit double-extended format as plain data: a 64-bit significand with
+// an explicit integer bit, then the sign and a 15-bit exponent with bias
+// 16383. The fields sit where the x87 unit keeps them in memory, so the
+// bytes are the same on every processor. Everything here is decided from the
+// encoding alone, once, for every arithmetic backend.
+
+#include <bit>
+#include <cstdint>
+
+struct ExtendedEncoding {
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+
+    friend constexpr bool operator==(const ExtendedEncoding &, const ExtendedEncoding &) = default;
+};
+
+namespace extended {
+
+inline constexpr int kBias = 16383;
+inline constexpr std::uint16_t kSignBit = 0x8000;
+inline constexpr std::uint16_t kExponentMask = 0x7fff;  // all ones: infinities and NaNs
+inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+// A zero exponent field has the weight of field 1: the quantum of the
+// subnormals (and of pseudo-denormals) is 2^-16445.
+inline constexpr int kMinQuantumExponent = 1 - kBias - 63;
+
+constexpr bool IsNegative(ExtendedEncoding e) { return (e.signAndExponent & kSignBit) != 0; }
+constexpr int BiasedExponent(ExtendedEncoding e) { return e.signAndExponent & kExponentMask; }
+constexpr bool HasIntegerBit(ExtendedEncoding e) { return (e.significand & kIntegerBit) != 0; }
+
+constexpr ExtendedEncoding Make(bool negative, int biasedExponent, std::uint64_t significand)
+{
+    return {significand, static_cast<std::uint16_t>(biasedExponent | (negative ? kSignBit : 0))};
+}
+
+constexpr ExtendedEncoding WithSign(ExtendedEncoding e, bool negative)
+{
+    e.signAndExponent = static_cast<std::uint16_t>((e.signAndExponent & kExponentMask) | (negative ? kSignBit : 0));
+    return e;
+}
+
+inline constexpr ExtendedEncoding kInfinity{kIntegerBit, kExponentMask};
+// The x87 unit's default NaN ("real indefinite").
+inline constexpr ExtendedEncoding kDefaultNaN{kIntegerBit | kIntegerBit >> 1, kSignBit | kExponentMask};
+
+// What an encoding is as an operand. The x87 unit rejects NaNs and the
+// non-canonical encodings it no longer supports (pseudo-NaN, pseudo-infinity,
+// unnormals, pseudo-zero) as invalid operands; it accepts pseudo-denormals
+// (exponent field 0 with the integer bit set) with the subnormal weight.
+enum class OperandClass { Zero, Finite, Infinite, Invalid };
+
+constexpr OperandClass Classify(ExtendedEncoding e)
+{
+    const int exponent = BiasedExponent(e);
+    if (exponent == kExponentMask)
+        return e.significand == kIntegerBit ? OperandClass::Infinite : OperandClass::Invalid;
+    if (exponent != 0)
+        return HasIntegerBit(e) ? OperandClass::Finite : OperandClass::Invalid;
+    return e.significand == 0 ? OperandClass::Zero : OperandClass::Finite;
+}
+
+// The exact non-negative integer n (below 2^64) times 2^power, for
+// n * 2^power within the finite range; n = 0 gives zero.
+constexpr ExtendedEncoding FromScaledInteger(bool negative, std::uint64_t n, int power)
+{
+    if (n == 0)
+        return Make(negative, 0, 0);
+    const int shift = std::countl_zero(n);
+    int exponent = 63 - shift + power + kBias;  // the biased exponent of the leading bit
+    std::uint64_t significand = n << shift;
+    if (exponent <= 0) {  // subnormal: the quantum is the smallest
+        significand >>= 1 - exponent;
+        exponent = 0;
+    }
+    return Make(negative, exponent, significand);
+}
+
+}  // namespace extended

@@ -1,0 +1,296 @@
+// The two arithmetic backends of the extended number against each other: the
+// x87 unit and MPFR must give the same encoding and the same error kind for
+// every operation, over a million random operations across the normal,
+// subnormal and overflow ranges, zeros, negatives and the encodings the x87
+// unit rejects. Also: the error rules on their edge cases, the comparisons,
+// and the x87 control word that PrepareArithmetic sets.
+//
+// The random operations are seeded; VELTARIN_SEED=<number> replays a run.
+
+#include "support/TestSupport.h"
+
+#include "core/Extended.h"
+#include "core/ExtendedMpfr.h"
+#include "core/ExtendedX87.h"
+#include "core/NumberText.h"
+#include "core/WireConstants.h"
+
+#include <algorithm>
+#include <optional>
+#include <random>
+
+namespace {
+
+using extended::Make;
+
+enum class Operation { Add, Subtract, Multiply, Divide, SquareRoot };
+
+struct Outcome {
+    std::optional<ErrorKind> error;
+    ExtendedEncoding result;  // when no error
+    friend bool operator==(const Outcome &, const Outcome &) = default;
+};
+
+template <class Backend>
+Outcome Run(Operation operation, ExtendedEncoding a, ExtendedEncoding b)
+{
+    using Checked = CheckedArithmetic<Backend>;
+    try {
+        switch (operation) {
+        case Operation::Add: return {std::nullopt, Checked::Add(a, b)};
+        case Operation::Subtract: return {std::nullopt, Checked::Subtract(a, b)};
+        case Operation::Multiply: return {std::nullopt, Checked::Multiply(a, b)};
+        case Operation::Divide: return {std::nullopt, Checked::Divide(a, b)};
+        case Operation::SquareRoot: return {std::nullopt, Checked::SquareRoot(a)};
+        }
+    } catch (const Exception &error) {
+        return {error.kind(), {}};
+    }
+    return {};
+}
+
+QString Hex(ExtendedEncoding e)
+{
+    return QStringLiteral("%1:%2").arg(e.signAndExponent, 4, 16, QChar(u'0')).arg(e.significand, 16, 16, QChar(u'0'));
+}
+
+QString Describe(const Outcome &outcome)
+{
+    if (!outcome.error)
+        return Hex(outcome.result);
+    switch (*outcome.error) {
+    case ErrorKind::InvalidOp: return QStringLiteral("EInvalidOp");
+    case ErrorKind::ZeroDivide: return QStringLiteral("EZeroDivide");
+    case ErrorKind::Overflow: return QStringLiteral("EOverflow");
+    case ErrorKind::ConvertError: return QStringLiteral("EConvertError");
+    }
+    return {};
+}
+
+const char *Symbol(Operation operation)
+{
+    static constexpr const char *kSymbols[] = {"+", "-", "*", "/", "sqrt"};
+    return kSymbols[static_cast<int>(operation)];
+}
+
+std::uint64_t Seed()
+{
+    bool ok = false;
+    const std::uint64_t seed = qEnvironmentVariable("VELTARIN_SEED").toULongLong(&ok);
+    return ok ? seed : 20240717;
+}
+
+constexpr int kBias = extended::kBias;
+constexpr int kMaxExponent = 0x7ffe;
+constexpr std::uint64_t kTop = extended::kIntegerBit;
+
+// Operands of every kind a calculation can meet, and some it cannot.
+class OperandGenerator {
+public:
+    explicit OperandGenerator(std::uint64_t seed) : engine_(seed) {}
+
+    int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine_); }
+    bool Chance(double p) { return std::bernoulli_distribution(p)(engine_); }
+
+    // A significand with its integer bit: all bits random, or only the top
+    // few, so that exact results and exact ties come up.
+    std::uint64_t Significand()
+    {
+        const std::uint64_t bits = engine_() | kTop;
+        return Chance(0.3) ? bits & ~((std::uint64_t{1} << Pick(1, 62)) - 1) : bits;
+    }
+
+    ExtendedEncoding Any()
+    {
+        const bool negative = Chance(0.3);
+        switch (Pick(0, 19)) {
+        case 0: return Make(negative, 0, 0);
+        case 1: return Make(negative, 0, engine_() >> Pick(1, 63));                   // subnormal
+        case 2: return Make(negative, kMaxExponent - Pick(0, 70), Significand());     // huge
+        case 3: return Make(negative, 1 + Pick(0, 70), Significand());                // tiny
+        case 4: return Make(negative, Pick(1, kMaxExponent), Significand());          // anywhere
+        case 5: return Extended(Pick(-1000, 1000)).Encoding();                       // small integers
+        case 6: return Rare(negative);
+        default: return Make(negative, kBias + Pick(-70, 70), Significand());       // everyday
+        }
+    }
+
+    // A second operand that puts the result near a limit: cancellation, or a
+    // product or quotient near overflow or the subnormal range.
+    ExtendedEncoding Partner(Operation operation, ExtendedEncoding a)
+    {
+        const int ea = extended::BiasedExponent(a);
+        const bool negative = Chance(0.5);
+        switch (operation) {
+        case Operation::Add:
+        case Operation::Subtract: {
+            ExtendedEncoding b = extended::WithSign(a, negative);
+            b.significand ^= engine_() >> Pick(1, 64);
+            if (ea != 0)
+                b.significand |= kTop;
+            return b;
+        }
+        case Operation::Multiply: {
+            const int target = Chance(0.5) ? kMaxExponent + Pick(-2, 2) : Pick(-66, 3);
+            return Make(negative, std::clamp(target + kBias - ea, 1, kMaxExponent), Significand());
+        }
+        default: {
+            const int target = Chance(0.5) ? kMaxExponent + Pick(-2, 2) : Pick(-66, 3);
+            return Make(negative, std::clamp(ea - target + kBias, 1, kMaxExponent), Significand());
+        }
+        }
+    }
+
+private:
+    ExtendedEncoding Rare(bool negative)
+    {
+        switch (Pick(0, 6)) {
+        case 0: return extended::WithSign(extended::kInfinity, negative);
+        case 1: return Make(negative, 0x7fff, kTop | (engine_() >> 2) | 1);     // NaN
+        case 2: return Make(negative, 0x7fff, engine_() >> 1);                  // pseudo-NaN, pseudo-infinity
+        case 3: return Make(negative, Pick(1, kMaxExponent), engine_() >> 1);   // unnormal, pseudo-zero
+        default: return Make(negative, 0, engine_() | kTop);                    // pseudo-denormal
+        }
+    }
+
+    std::mt19937_64 engine_;
+};
+
+constexpr ExtendedEncoding kLargest = Make(false, kMaxExponent, ~std::uint64_t{0});
+constexpr ExtendedEncoding kSmallestNormal = Make(false, 1, kTop);
+constexpr ExtendedEncoding kSmallestSubnormal = Make(false, 0, 1);
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Operation)
+Q_DECLARE_METATYPE(ExtendedEncoding)
+
+class ExtendedBackendsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { PrepareArithmetic(); }
+
+    // A million random operations, bit for bit and kind for kind.
+    void backendsAgree()
+    {
+        const std::uint64_t seed = Seed();
+        OperandGenerator random(seed);
+        int errors = 0;
+        constexpr int kOperations = 1000000;
+        for (int k = 0; k < kOperations; ++k) {
+            const auto operation = static_cast<Operation>(random.Pick(0, 4));
+            const ExtendedEncoding a = random.Any();
+            const ExtendedEncoding b = random.Chance(0.25) ? random.Partner(operation, a) : random.Any();
+            const Outcome x87 = Run<X87Backend>(operation, a, b);
+            const Outcome mpfr = Run<MpfrBackend>(operation, a, b);
+            if (x87 != mpfr)
+                QFAIL(qPrintable(QStringLiteral("operation %1 (seed %2): %3 %4 %5: x87 %6, MPFR %7")
+                                     .arg(k).arg(seed)
+                                     .arg(Hex(a), QString::fromLatin1(Symbol(operation)), Hex(b), Describe(x87), Describe(mpfr))));
+            errors += x87.error ? 1 : 0;
+        }
+        qInfo("%d random operations, %d of them errors, 0 mismatches (seed %llu)", kOperations, errors,
+              static_cast<unsigned long long>(seed));
+    }
+
+    // The error rules and the rounding at the edges, on both backends.
+    void edges_data()
+    {
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<ExtendedEncoding>("a");
+        QTest::addColumn<ExtendedEncoding>("b");
+        QTest::addColumn<QString>("expected");  // an encoding or an error kind
+        const ExtendedEncoding zero{}, one = Extended(1).Encoding(), two = Extended(2).Encoding();
+        const ExtendedEncoding minusOne = Extended(-1).Encoding(), minusZero = Make(true, 0, 0);
+        const ExtendedEncoding infinity = extended::kInfinity, nan = Make(false, 0x7fff, kTop | kTop >> 1);
+        const auto row = [](const char *name, Operation op, ExtendedEncoding a, ExtendedEncoding b, const QString &expected) {
+            QTest::newRow(name) << op << a << b << expected;
+        };
+        row("1/3", Operation::Divide, one, Extended(3).Encoding(), QStringLiteral("3ffd:aaaaaaaaaaaaaaab"));
+        row("0/0", Operation::Divide, zero, minusZero, QStringLiteral("EInvalidOp"));
+        row("1/0", Operation::Divide, one, zero, QStringLiteral("EZeroDivide"));
+        row("-1/-0", Operation::Divide, minusOne, minusZero, QStringLiteral("EZeroDivide"));
+        row("subnormal/0", Operation::Divide, kSmallestSubnormal, zero, QStringLiteral("EZeroDivide"));
+        row("infinity/0", Operation::Divide, infinity, zero, QStringLiteral("EZeroDivide"));
+        row("NaN/0", Operation::Divide, nan, zero, QStringLiteral("EInvalidOp"));
+        row("unnormal/0", Operation::Divide, Make(false, kBias, 1), zero, QStringLiteral("EInvalidOp"));
+        row("0/pseudo-zero", Operation::Divide, zero, Make(false, kBias, 0), QStringLiteral("EInvalidOp"));
+        row("sqrt -1", Operation::SquareRoot, minusOne, zero, QStringLiteral("EInvalidOp"));
+        row("sqrt -subnormal", Operation::SquareRoot, Make(true, 0, 1), zero, QStringLiteral("EInvalidOp"));
+        row("sqrt -0", Operation::SquareRoot, minusZero, zero, Hex(minusZero));
+        row("sqrt infinity", Operation::SquareRoot, infinity, zero, Hex(infinity));
+        row("sqrt -infinity", Operation::SquareRoot, extended::WithSign(infinity, true), zero, QStringLiteral("EInvalidOp"));
+        row("sqrt pseudo-denormal", Operation::SquareRoot, Make(false, 0, kTop), zero, QStringLiteral("2000:8000000000000000"));
+        row("largest * 2", Operation::Multiply, kLargest, two, QStringLiteral("EOverflow"));
+        row("largest + largest", Operation::Add, kLargest, kLargest, QStringLiteral("EOverflow"));
+        row("largest + half its last unit rounds past", Operation::Add, kLargest, Make(false, kMaxExponent - 64, kTop), QStringLiteral("EOverflow"));
+        row("largest / 0.5", Operation::Divide, kLargest, Make(false, kBias - 1, kTop), QStringLiteral("EOverflow"));
+        row("infinity + 1", Operation::Add, infinity, one, QStringLiteral("EOverflow"));
+        row("infinity - infinity", Operation::Subtract, infinity, infinity, QStringLiteral("EInvalidOp"));
+        row("infinity * 0", Operation::Multiply, infinity, zero, QStringLiteral("EInvalidOp"));
+        row("1 / infinity", Operation::Divide, one, infinity, Hex(zero));
+        row("NaN + 1", Operation::Add, nan, one, QStringLiteral("EInvalidOp"));
+        row("pseudo-infinity * 1", Operation::Multiply, Make(false, 0x7fff, 0), one, QStringLiteral("EInvalidOp"));
+        row("pseudo-NaN - 1", Operation::Subtract, Make(false, 0x7fff, 5), one, QStringLiteral("EInvalidOp"));
+        row("unnormal + 0", Operation::Add, Make(false, kBias, kTop >> 1), zero, QStringLiteral("EInvalidOp"));
+        row("pseudo-denormal + 0", Operation::Add, Make(false, 0, kTop), zero, Hex(kSmallestNormal));
+        row("smallest normal - smallest subnormal", Operation::Subtract, kSmallestNormal, kSmallestSubnormal, QStringLiteral("0000:7fffffffffffffff"));
+        row("smallest subnormal / 2 ties to zero", Operation::Divide, kSmallestSubnormal, two, Hex(zero));
+        row("3 smallest subnormals / 2 ties to even", Operation::Divide, Make(false, 0, 3), two, QStringLiteral("0000:0000000000000002"));
+        row("underflow keeps the sign", Operation::Multiply, Make(true, 0, 1), Make(false, kBias - 2, kTop), Hex(minusZero));
+        row("x - x is +0", Operation::Subtract, minusOne, minusOne, Hex(zero));
+        row("-0 + -0 is -0", Operation::Add, minusZero, minusZero, Hex(minusZero));
+    }
+    void edges()
+    {
+        QFETCH(Operation, operation);
+        QFETCH(ExtendedEncoding, a);
+        QFETCH(ExtendedEncoding, b);
+        QFETCH(QString, expected);
+        QCOMPARE(Describe(Run<X87Backend>(operation, a, b)), expected);
+        QCOMPARE(Describe(Run<MpfrBackend>(operation, a, b)), expected);
+    }
+
+    // Comparisons: the order of the reals, zeros equal, NaN unordered.
+    void compares()
+    {
+        const Extended nan = Extended::FromEncoding(0x7fff, kTop | kTop >> 1);
+        const Extended pseudoDenormal = Extended::FromEncoding(0, kTop);
+        const Extended smallestNormal = Extended::FromEncoding(kSmallestNormal);
+        const Extended infinity = Extended::FromEncoding(extended::kInfinity);
+        QVERIFY(Extended(0) == -Extended(0));
+        QVERIFY(Extended(-2) < Extended(-1) && Extended(-1) < -Extended(0) && Extended(0) < Extended(1));
+        QVERIFY(Extended::FromEncoding(kSmallestSubnormal) < smallestNormal);
+        QVERIFY(pseudoDenormal == smallestNormal);
+        QVERIFY(-infinity < Extended(-1000000) && Extended::FromEncoding(kLargest) < infinity);
+        QVERIFY(Extended(3) >= Extended(3) && Extended(3) <= Extended(3) && Extended(4) > Extended(3));
+        QVERIFY(!(nan == nan) && nan != nan && !(nan < Extended(1)) && !(nan >= Extended(1)));
+        const Extended unnormal = Extended::FromEncoding(kBias, 1);
+        QVERIFY(!(unnormal == unnormal) && !(unnormal <= Extended(1)));
+        QCOMPARE(Hex(Extended(-2147483647 - 1).Encoding()), QStringLiteral("c01e:8000000000000000"));
+    }
+
+    // A library may lower the x87 precision to 53 bits; PrepareArithmetic
+    // brings the 64-bit results back.
+    void preparesTheControlWord()
+    {
+        const auto read = [](const char16_t *text) { return *numbertext::ParseNumber(text, u','); };
+        const unsigned short doublePrecision = 0x027f;
+        __asm__ volatile("fldcw %0" : : "m"(doublePrecision));
+        const ExtendedEncoding lowered = X87Backend::Divide(read(u"1").Encoding(), read(u"3").Encoding());
+        PrepareArithmetic();
+        const Extended third = read(u"1") / read(u"3");
+        const Extended fusing = read(u"0,005");
+
+        const ExtendedEncoding wanted = MpfrBackend::Divide(Extended(1).Encoding(), Extended(3).Encoding());
+        QVERIFY2(lowered != wanted, "the lowered precision should change 1/3");
+        QCOMPARE(Hex(third.Encoding()), Hex(wanted));
+        QCOMPARE(Hex(fusing.Encoding()), Hex(kFusingAllowance.Encoding()));
+        unsigned short now = 0;
+        __asm__ volatile("fnstcw %0" : "=m"(now));
+        QCOMPARE(now, static_cast<unsigned short>(0x037f));
+    }
+};
+
+VELTARIN_TEST_MAIN(ExtendedBackendsTest)
+#include "tst_extendedbackends.moc"
