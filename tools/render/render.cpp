@@ -82,8 +82,9 @@ void RenderPanels()
     for (QPushButton *mode : Form1->ModeButtons()) {
         if (mode->isEnabled())
             mode->click();
-        QGroupBox *box = *std::find_if(Form1->GroupBoxes().begin(), Form1->GroupBoxes().end(),
-                                       [](QGroupBox *b) { return b->isVisible(); });
+        // begin() and end() of one array: two calls would give two temporaries.
+        const std::array<QGroupBox *, 6> boxes = Form1->GroupBoxes();
+        QGroupBox *box = *std::find_if(boxes.begin(), boxes.end(), [](QGroupBox *b) { return b->isVisible(); });
         QList<QRadioButton *> variants = box->findChildren<QRadioButton *>();
         if (variants.isEmpty())
             variants << nullptr;
