@@ -1,6 +1,7 @@
 // The number core against the C library: ParseNumber against strtold_l and
 // std::from_chars, FormatNumber against snprintf("%.15Lg"), all in the C
-// locale and on the same texts and values.
+// locale and on the same texts and values. Built with either arithmetic
+// backend; the MPFR build names its figures so.
 
 #include "Pairs.h"
 #include "Table.h"
@@ -9,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -45,14 +47,35 @@ std::vector<std::string_view> Mixed()
 }
 const std::vector<std::string_view> kMixed = Mixed();
 
+Extended Read(std::u16string_view text) { return *numbertext::ParseNumber(text, u','); }
+
+// The same value for the C library: exact wherever long double holds 64 bits.
+long double AsLongDouble(Extended value)
+{
+    const ExtendedEncoding e = value.Encoding();
+    const int field = e.signAndExponent & 0x7fff;
+    const long double magnitude = std::ldexp(static_cast<long double>(e.significand), std::max(field, 1) - 16383 - 63);
+    return value.IsNegative() ? -magnitude : magnitude;
+}
+
 // Results as the panels produce them, and results of extreme inputs.
-const std::vector<long double> kResults = {
-    0.889L, 1.0L / 3, 2.0L / 3, 0.3L, 1.5e-7L, 100, 1e20L, 123456789012345678.0L, 0.0175L / 3, -2.5L,
-    220.0L / 7, 0.0001L, 9.99999e-5L, 999999999999999.0L, 12.5L, 0.785L * 0.25L,
+const std::vector<Extended> kResults = {
+    Read(u"0,889"), Extended(1) / 3, Extended(2) / 3, Read(u"0,3"), Read(u"1,5E-7"), 100, Read(u"1E20"),
+    Read(u"123456789012345678"), Read(u"0,0175") / 3, Read(u"-2,5"), Extended(220) / 7, Read(u"0,0001"),
+    Read(u"9,99999E-5"), Read(u"999999999999999"), Read(u"12,5"), Read(u"0,785") * Read(u"0,25"),
 };
-const std::vector<long double> kExtremeResults = {
-    1e-12L, 3.3e-20L, 1.0L / 7e15L, 2.5e-300L, 1e40L, 6.02e45L, 1.2e300L, 1.18973149535723176502e4932L,
+const std::vector<Extended> kExtremeResults = {
+    Read(u"1E-12"), Read(u"3,3E-20"), Extended(1) / Read(u"7E15"), Read(u"2,5E-300"),
+    Read(u"1E40"),  Read(u"6,02E45"), Read(u"1,2E300"),            Read(u"1,18973149535723176502E4932"),
 };
+
+std::vector<long double> AsLongDoubles(const std::vector<Extended> &values)
+{
+    std::vector<long double> out;
+    for (Extended value : values)
+        out.push_back(AsLongDouble(value));
+    return out;
+}
 
 std::vector<std::u16string> Utf16(const std::vector<std::string_view> &texts)
 {
@@ -149,23 +172,24 @@ BENCHMARK_CAPTURE(BM_ParseVsFromChars, short, &kShortDecimals);
 BENCHMARK_CAPTURE(BM_ParseVsFromChars, exponent, &kExponentForms);
 BENCHMARK_CAPTURE(BM_ParseVsFromChars, long, &kLongMantissas);
 
-void BM_FormatVsSnprintf(benchmark::State &state, const std::vector<long double> *values)
+void BM_FormatVsSnprintf(benchmark::State &state, const std::vector<Extended> *values)
 {
+    const std::vector<long double> baseline = AsLongDoubles(*values);
     const auto format = [values] {
         char16_t text[numbertext::kMaxFormattedLength];
         return bench::Elapsed([&] {
             for (int round = 0; round < kFormatRounds; ++round)
-                for (long double value : *values) {
+                for (Extended value : *values) {
                     benchmark::DoNotOptimize(numbertext::FormatNumber(value, u',', text));
                     benchmark::ClobberMemory();
                 }
         });
     };
-    const auto snprintf = [values] {
+    const auto snprintf = [&baseline] {
         char text[64];
         return bench::Elapsed([&] {
             for (int round = 0; round < kFormatRounds; ++round)
-                for (long double value : *values) {
+                for (long double value : baseline) {
                     benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.15Lg", value));
                     benchmark::ClobberMemory();
                 }
@@ -189,7 +213,7 @@ bool CorpusAgrees()
     for (std::size_t k = 0; k < kMixed.size(); ++k) {
         const auto ours = numbertext::ParseNumber(comma[k], u',');
         const long double theirs = strtold_l(point[k].c_str(), nullptr, CLocale());
-        if (!ours || *ours != theirs) {
+        if (!ours || AsLongDouble(*ours) != theirs) {
             std::fprintf(stderr, "ParseNumber(\"%s\") differs from strtold\n", point[k].c_str());
             agrees = false;
         }
@@ -218,9 +242,14 @@ int main(int argc, char **argv)
         {"exponent", "exponent forms", 1.0},
         {"long", "19-digit mantissas", 1.0},
     };
+#if defined(VELTARIN_PORTABLE_EXTENDED)
+    const std::string backend = ", MPFR backend";
+#else
+    const std::string backend;
+#endif
     const auto row = [&](const std::string &figure, const std::string &name, double goal) {
         const bench::Pair p = pairs.Of(name);
-        bench::PrintRatioRow(figure, p.candidate, p.baseline, p.ratio, goal);
+        bench::PrintRatioRow(figure + backend, p.candidate, p.baseline, p.ratio, goal);
     };
     for (const auto &c : classes)
         row(std::string("ParseNumber vs strtold_l, ") + c.label, std::string("BM_ParseVsStrtold/") + c.corpus, c.goal);

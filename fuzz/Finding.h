@@ -44,7 +44,7 @@ inline std::string Describe(long double value)
     return text;
 }
 
-inline std::string Describe(Extended value) { return Describe(X87Backend::Load(value.Encoding())); }
+inline std::string Describe(Extended value) { return Describe(X87Backend::FromEncoding(value.Encoding())); }
 
 inline std::string Describe(const std::optional<Extended> &value)
 {

@@ -43,13 +43,15 @@ template <class Backend>
 Outcome Run(int operation, ExtendedEncoding a, ExtendedEncoding b)
 {
     using Checked = CheckedArithmetic<Backend>;
+    const auto x = Backend::FromEncoding(a);
+    const auto y = Backend::FromEncoding(b);
     try {
         switch (operation) {
-        case 0: return {std::nullopt, Checked::Add(a, b)};
-        case 1: return {std::nullopt, Checked::Subtract(a, b)};
-        case 2: return {std::nullopt, Checked::Multiply(a, b)};
-        case 3: return {std::nullopt, Checked::Divide(a, b)};
-        default: return {std::nullopt, Checked::SquareRoot(a)};
+        case 0: return {std::nullopt, Backend::ToEncoding(Checked::Add(x, y))};
+        case 1: return {std::nullopt, Backend::ToEncoding(Checked::Subtract(x, y))};
+        case 2: return {std::nullopt, Backend::ToEncoding(Checked::Multiply(x, y))};
+        case 3: return {std::nullopt, Backend::ToEncoding(Checked::Divide(x, y))};
+        default: return {std::nullopt, Backend::ToEncoding(Checked::SquareRoot(x))};
         }
     } catch (const Exception &error) {
         return {error.kind(), {}};
@@ -94,8 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     if (!Finite(data + 1) || !Finite(data + 11))
         return 0;  // infinities and NaNs never reach a calculation
-    const long double a = X87Backend::Load(ea);
-    const long double b = X87Backend::Load(eb);
+    const long double a = X87Backend::FromEncoding(ea);
+    const long double b = X87Backend::FromEncoding(eb);
 
     // The unit's answer and flags.
     PrepareArithmetic();
@@ -141,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (got != want)
         fuzz::Finding(std::string(Name(got)) + " where the unit says " + Name(want) + ": " + shown);
     const long double rawValue = raw;
-    if (!got && result.Encoding() != X87Backend::Store(rawValue))
+    if (!got && result.Encoding() != X87Backend::ToEncoding(rawValue))
         fuzz::Finding("result " + fuzz::Describe(result) + " where the unit gives " + fuzz::Describe(rawValue) + ": " + shown);
     return 0;
 }

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A pseudo-denormal (zero exponent with the integer bit) is not canonical:
     // it has the value of the normal number with exponent 1.
     const long double magnitude = exponent == 0 && integerBit ? std::ldexp(static_cast<long double>(significand), -16445)
-                                                              : std::fabs(X87Backend::Load(encoding));
+                                                              : std::fabs(X87Backend::FromEncoding(encoding));
     if (magnitude < LDBL_MIN) {
         if (text != u"0")
             fuzz::Finding("zero or subnormal written " + shown);
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     char printed[40];
     std::snprintf(printed, sizeof printed, "%.17Le", magnitude);  // d.ddddddddddddddddde[+-]x
     exact::Decimal digits{std::string(1, printed[0]) + std::string(printed + 2, 17), std::atoll(printed + 20) + 1};
-    const numbertext::Digits18 got = numbertext::ExpandTo18Digits(Extended::FromEncoding(X87Backend::Store(magnitude)));
+    const numbertext::Digits18 got = numbertext::ExpandTo18Digits(Extended::FromEncoding(X87Backend::ToEncoding(magnitude)));
     if (std::string(got.digits, 18) != digits.digits || got.scale != digits.scale)
         fuzz::Finding("18 digits " + std::string(got.digits, 18) + "E" + std::to_string(got.scale) + " for "
                       + fuzz::Describe(value) + ", printf gives " + printed);

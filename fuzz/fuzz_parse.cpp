@@ -68,7 +68,7 @@ void Check(std::u16string_view text, char16_t separator)
     if (want) {
         const std::string c = CNotation(trimmed, separator);
         const long double library = std::strtold(c.c_str(), nullptr);
-        if (X87Backend::Store(library) != want->Encoding())
+        if (X87Backend::ToEncoding(library) != want->Encoding())
             fuzz::Finding("\"" + fuzz::Printable(trimmed) + "\": the model gives " + Describe(want) + ", strtold(\"" + c.substr(0, 200)
                           + "\") gives " + fuzz::Describe(library));
     }

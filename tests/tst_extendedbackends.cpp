@@ -35,13 +35,15 @@ template <class Backend>
 Outcome Run(Operation operation, ExtendedEncoding a, ExtendedEncoding b)
 {
     using Checked = CheckedArithmetic<Backend>;
+    const auto x = Backend::FromEncoding(a);
+    const auto y = Backend::FromEncoding(b);
     try {
         switch (operation) {
-        case Operation::Add: return {std::nullopt, Checked::Add(a, b)};
-        case Operation::Subtract: return {std::nullopt, Checked::Subtract(a, b)};
-        case Operation::Multiply: return {std::nullopt, Checked::Multiply(a, b)};
-        case Operation::Divide: return {std::nullopt, Checked::Divide(a, b)};
-        case Operation::SquareRoot: return {std::nullopt, Checked::SquareRoot(a)};
+        case Operation::Add: return {std::nullopt, Backend::ToEncoding(Checked::Add(x, y))};
+        case Operation::Subtract: return {std::nullopt, Backend::ToEncoding(Checked::Subtract(x, y))};
+        case Operation::Multiply: return {std::nullopt, Backend::ToEncoding(Checked::Multiply(x, y))};
+        case Operation::Divide: return {std::nullopt, Backend::ToEncoding(Checked::Divide(x, y))};
+        case Operation::SquareRoot: return {std::nullopt, Backend::ToEncoding(Checked::SquareRoot(x))};
         }
     } catch (const Exception &error) {
         return {error.kind(), {}};
@@ -277,7 +279,8 @@ private slots:
         const auto read = [](const char16_t *text) { return *numbertext::ParseNumber(text, u','); };
         const unsigned short doublePrecision = 0x027f;
         __asm__ volatile("fldcw %0" : : "m"(doublePrecision));
-        const ExtendedEncoding lowered = X87Backend::Divide(read(u"1").Encoding(), read(u"3").Encoding());
+        const ExtendedEncoding lowered = X87Backend::ToEncoding(
+            X87Backend::Divide(X87Backend::FromEncoding(read(u"1").Encoding()), X87Backend::FromEncoding(read(u"3").Encoding())));
         PrepareArithmetic();
         const Extended third = read(u"1") / read(u"3");
         const Extended fusing = read(u"0,005");
@@ -288,7 +291,10 @@ private slots:
         QCOMPARE(Hex(fusing.Encoding()), Hex(kFusingAllowance.Encoding()));
         unsigned short now = 0;
         __asm__ volatile("fnstcw %0" : "=m"(now));
+        X87Backend::Prepare();  // MPFR leaves the unit alone
+#if !defined(VELTARIN_PORTABLE_EXTENDED)
         QCOMPARE(now, static_cast<unsigned short>(0x037f));
+#endif
     }
 };
 

@@ -27,77 +27,71 @@ using ExtendedBackend = X87Backend;
 
 class Extended {
 public:
+    // How the backend keeps a number: a long double on the x87 unit, the
+    // encoding on MPFR.
+    using Storage = ExtendedBackend::Storage;
+
     constexpr Extended() = default;
     // Exact.
-    constexpr Extended(int value)  // NOLINT: implicit on purpose
-        : encoding_(extended::FromScaledInteger(value < 0, Magnitude(value), 0))
-    {
-    }
+    constexpr Extended(int value) : value_(ExtendedBackend::FromInteger(value)) {}  // NOLINT: implicit on purpose
     // A binary floating-point literal would not be the extended number nearest
     // to its decimal text: constants come from their encodings or texts.
     template <std::floating_point T>
     Extended(T) = delete;
 
-    static constexpr Extended FromEncoding(ExtendedEncoding encoding) { return Extended(encoding); }
+    static constexpr Extended FromEncoding(ExtendedEncoding encoding)
+    {
+        return Extended(StorageTag{}, ExtendedBackend::FromEncoding(encoding));
+    }
     static constexpr Extended FromEncoding(std::uint16_t signAndExponent, std::uint64_t significand)
     {
-        return Extended(ExtendedEncoding{significand, signAndExponent});
+        return FromEncoding(ExtendedEncoding{significand, signAndExponent});
     }
-    constexpr ExtendedEncoding Encoding() const { return encoding_; }
+    ExtendedEncoding Encoding() const { return ExtendedBackend::ToEncoding(value_); }
+
+    // The backend's own form, for the number core's unchecked fast paths.
+    static constexpr Extended FromStorage(Storage value) { return Extended(StorageTag{}, value); }
+    constexpr Storage Stored() const { return value_; }
 
     // Finite: zero, subnormal or normal (a NaN, an infinity or an encoding the
     // x87 unit rejects is not).
-    constexpr bool IsFinite() const
+    bool IsFinite() const
     {
-        const extended::OperandClass kind = extended::Classify(encoding_);
+        const extended::OperandClass kind = extended::Classify(Encoding());
         return kind == extended::OperandClass::Zero || kind == extended::OperandClass::Finite;
     }
-    constexpr bool IsNegative() const { return extended::IsNegative(encoding_); }
+    bool IsNegative() const { return extended::IsNegative(Encoding()); }
 
-    friend Extended operator+(Extended a, Extended b) { return Extended(Arithmetic::Add(a.encoding_, b.encoding_)); }
-    friend Extended operator-(Extended a, Extended b)
-    {
-        return Extended(Arithmetic::Subtract(a.encoding_, b.encoding_));
-    }
-    friend Extended operator*(Extended a, Extended b)
-    {
-        return Extended(Arithmetic::Multiply(a.encoding_, b.encoding_));
-    }
-    friend Extended operator/(Extended a, Extended b) { return Extended(Arithmetic::Divide(a.encoding_, b.encoding_)); }
-    friend Extended sqrt(Extended a) { return Extended(Arithmetic::SquareRoot(a.encoding_)); }
+    friend Extended operator+(Extended a, Extended b) { return FromStorage(Arithmetic::Add(a.value_, b.value_)); }
+    friend Extended operator-(Extended a, Extended b) { return FromStorage(Arithmetic::Subtract(a.value_, b.value_)); }
+    friend Extended operator*(Extended a, Extended b) { return FromStorage(Arithmetic::Multiply(a.value_, b.value_)); }
+    friend Extended operator/(Extended a, Extended b) { return FromStorage(Arithmetic::Divide(a.value_, b.value_)); }
+    friend Extended sqrt(Extended a) { return FromStorage(Arithmetic::SquareRoot(a.value_)); }
     // Flips the sign, as the x87 unit's FCHS does, whatever the operand.
-    friend constexpr Extended operator-(Extended a)
-    {
-        return Extended(extended::WithSign(a.encoding_, !extended::IsNegative(a.encoding_)));
-    }
+    friend constexpr Extended operator-(Extended a) { return FromStorage(ExtendedBackend::Negate(a.value_)); }
 
     // IEEE comparisons: zeros of both signs are equal; a NaN or an encoding
     // the x87 unit rejects is unordered, so only != holds for it.
-    friend constexpr bool operator==(Extended a, Extended b) { return Compare(a, b) == Order::Equal; }
-    friend constexpr bool operator<(Extended a, Extended b) { return Compare(a, b) == Order::Less; }
-    friend constexpr bool operator>(Extended a, Extended b) { return Compare(b, a) == Order::Less; }
-    friend constexpr bool operator<=(Extended a, Extended b)
+    friend bool operator==(Extended a, Extended b) { return Compare(a, b) == Order::Equal; }
+    friend bool operator<(Extended a, Extended b) { return Compare(a, b) == Order::Less; }
+    friend bool operator>(Extended a, Extended b) { return Compare(b, a) == Order::Less; }
+    friend bool operator<=(Extended a, Extended b)
     {
         const Order order = Compare(a, b);
         return order == Order::Less || order == Order::Equal;
     }
-    friend constexpr bool operator>=(Extended a, Extended b) { return b <= a; }
+    friend bool operator>=(Extended a, Extended b) { return b <= a; }
 
 private:
     using Arithmetic = CheckedArithmetic<ExtendedBackend>;
     enum class Order { Less, Equal, Greater, Unordered };
+    struct StorageTag {};
 
-    constexpr explicit Extended(ExtendedEncoding encoding) : encoding_(encoding) {}
-
-    static constexpr std::uint64_t Magnitude(int value)
-    {
-        return value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(static_cast<std::int64_t>(value))
-                         : static_cast<std::uint64_t>(value);
-    }
+    constexpr Extended(StorageTag, Storage value) : value_(value) {}
 
     // The magnitude's order: (exponent, significand), with a zero exponent
     // field weighing as field 1 (pseudo-denormals equal their normal twins).
-    static constexpr Order CompareMagnitudes(ExtendedEncoding a, ExtendedEncoding b)
+    static Order CompareMagnitudes(ExtendedEncoding a, ExtendedEncoding b)
     {
         const int ea = extended::BiasedExponent(a) == 0 ? 1 : extended::BiasedExponent(a);
         const int eb = extended::BiasedExponent(b) == 0 ? 1 : extended::BiasedExponent(b);
@@ -108,11 +102,11 @@ private:
         return Order::Equal;
     }
 
-    static constexpr Order Compare(Extended x, Extended y)
+    static Order Compare(Extended x, Extended y)
     {
         using extended::OperandClass;
-        const ExtendedEncoding a = x.encoding_;
-        const ExtendedEncoding b = y.encoding_;
+        const ExtendedEncoding a = x.Encoding();
+        const ExtendedEncoding b = y.Encoding();
         const OperandClass ka = extended::Classify(a);
         const OperandClass kb = extended::Classify(b);
         if (ka == OperandClass::Invalid || kb == OperandClass::Invalid)
@@ -129,7 +123,7 @@ private:
         return magnitudes == Order::Less ? Order::Greater : Order::Less;
     }
 
-    ExtendedEncoding encoding_;
+    Storage value_{};
 };
 
 // Sets the floating-point unit up for the arithmetic (x87: 64-bit precision,

@@ -1,7 +1,8 @@
 #pragma once
 
 // The error rules of the arithmetic, written once over any backend. The
-// operands are classified from their encodings before the backend sees them,
+// operands are classified from their encodings (core/ExtendedEncoding.h)
+// before the backend sees them,
 // so that every backend meets only zeros, finite numbers and infinities:
 //   - a NaN or non-canonical operand, 0/0, the root of a number below zero,
 //     and an operation whose result is not a number: EInvalidOp;
@@ -14,29 +15,31 @@
 
 template <class Backend>
 struct CheckedArithmetic {
-    static ExtendedEncoding Add(ExtendedEncoding a, ExtendedEncoding b)
+    using Storage = typename Backend::Storage;
+
+    static Storage Add(Storage a, Storage b)
     {
         RequireValid(a, b);
         return Checked(Backend::Add(a, b));
     }
 
-    static ExtendedEncoding Subtract(ExtendedEncoding a, ExtendedEncoding b)
+    static Storage Subtract(Storage a, Storage b)
     {
         RequireValid(a, b);
         return Checked(Backend::Subtract(a, b));
     }
 
-    static ExtendedEncoding Multiply(ExtendedEncoding a, ExtendedEncoding b)
+    static Storage Multiply(Storage a, Storage b)
     {
         RequireValid(a, b);
         return Checked(Backend::Multiply(a, b));
     }
 
-    static ExtendedEncoding Divide(ExtendedEncoding a, ExtendedEncoding b)
+    static Storage Divide(Storage a, Storage b)
     {
         RequireValid(a, b);
-        if (extended::Classify(b) == extended::OperandClass::Zero) {
-            if (extended::Classify(a) == extended::OperandClass::Zero)
+        if (Class(b) == extended::OperandClass::Zero) {
+            if (Class(a) == extended::OperandClass::Zero)
                 throw EInvalidOp();
             throw EZeroDivide();
         }
@@ -45,31 +48,31 @@ struct CheckedArithmetic {
 
     // The root of an infinity is that infinity, without an error; the root
     // of minus zero is minus zero.
-    static ExtendedEncoding SquareRoot(ExtendedEncoding a)
+    static Storage SquareRoot(Storage a)
     {
-        const extended::OperandClass kind = extended::Classify(a);
-        if (kind == extended::OperandClass::Invalid || (extended::IsNegative(a) && kind != extended::OperandClass::Zero))
+        const ExtendedEncoding encoding = Backend::ToEncoding(a);
+        const extended::OperandClass kind = extended::Classify(encoding);
+        if (kind == extended::OperandClass::Invalid || (extended::IsNegative(encoding) && kind != extended::OperandClass::Zero))
             throw EInvalidOp();
         return Backend::SquareRoot(a);
     }
 
 private:
-    static void RequireValid(ExtendedEncoding a, ExtendedEncoding b)
+    static extended::OperandClass Class(Storage x) { return extended::Classify(Backend::ToEncoding(x)); }
+
+    static void RequireValid(Storage a, Storage b)
     {
-        if (extended::Classify(a) == extended::OperandClass::Invalid
-            || extended::Classify(b) == extended::OperandClass::Invalid)
+        if (Class(a) == extended::OperandClass::Invalid || Class(b) == extended::OperandClass::Invalid)
             throw EInvalidOp();
     }
 
-    static ExtendedEncoding Checked(ExtendedEncoding result)
+    // A backend's results are canonical: it answers from its own checks.
+    static Storage Checked(Storage result)
     {
-        switch (extended::Classify(result)) {
-        case extended::OperandClass::Invalid:
+        if (Backend::IsNaN(result))
             throw EInvalidOp();
-        case extended::OperandClass::Infinite:
+        if (Backend::IsInfinite(result))
             throw EOverflow();
-        default:
-            return result;
-        }
+        return result;
     }
 };

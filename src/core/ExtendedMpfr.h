@@ -2,16 +2,33 @@
 
 // The portable arithmetic backend: MPFR at the format's 64-bit precision and
 // exponent range, subnormals emulated, so that every operation rounds exactly
-// as the x87 unit does. Operands are valid (zero, finite or infinite).
+// as the x87 unit does. A number is kept as its encoding. Operands are valid
+// (zero, finite or infinite).
 
 #include "core/ExtendedEncoding.h"
 
 struct MpfrBackend {
-    static ExtendedEncoding Add(ExtendedEncoding a, ExtendedEncoding b);
-    static ExtendedEncoding Subtract(ExtendedEncoding a, ExtendedEncoding b);
-    static ExtendedEncoding Multiply(ExtendedEncoding a, ExtendedEncoding b);
-    static ExtendedEncoding Divide(ExtendedEncoding a, ExtendedEncoding b);
-    static ExtendedEncoding SquareRoot(ExtendedEncoding a);
+    using Storage = ExtendedEncoding;
+
+    static constexpr Storage FromEncoding(ExtendedEncoding e) { return e; }
+    static constexpr ExtendedEncoding ToEncoding(Storage e) { return e; }
+    static constexpr Storage FromInteger(std::int64_t n)
+    {
+        const std::uint64_t magnitude = n < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+        return extended::FromScaledInteger(n < 0, magnitude, 0);
+    }
+    static constexpr Storage FromUnsigned(std::uint64_t n) { return extended::FromScaledInteger(false, n, 0); }
+
+    static Storage Add(Storage a, Storage b);
+    static Storage Subtract(Storage a, Storage b);
+    static Storage Multiply(Storage a, Storage b);
+    static Storage Divide(Storage a, Storage b);
+    static Storage SquareRoot(Storage a);
+    static constexpr Storage Negate(Storage a) { return extended::WithSign(a, !extended::IsNegative(a)); }
+
+    static constexpr bool IsNaN(Storage result) { return extended::Classify(result) == extended::OperandClass::Invalid; }
+    static constexpr bool IsInfinite(Storage result) { return extended::Classify(result) == extended::OperandClass::Infinite; }
+
     // Nothing to set up: MPFR's rounding is chosen per operation.
     static void Prepare() {}
 };

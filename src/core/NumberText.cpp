@@ -21,10 +21,10 @@ using namespace extended;
 // 10^0 ... 10^27, each exact in the extended format (5^27 < 2^64).
 constexpr int kExactPower = 27;
 constexpr auto kPowersOfTen = [] {
-    std::array<ExtendedEncoding, kExactPower + 1> table{};
+    std::array<Extended::Storage, kExactPower + 1> table{};
     std::uint64_t five = 1;
     for (int k = 0; k <= kExactPower; ++k, five *= 5)
-        table[static_cast<std::size_t>(k)] = FromScaledInteger(false, five, k);
+        table[static_cast<std::size_t>(k)] = ExtendedBackend::FromEncoding(FromScaledInteger(false, five, k));
     return table;
 }();
 constexpr int kFastDigits = 19;  // 10^19 - 1 < 2^64: exact in the significand
@@ -375,10 +375,10 @@ std::optional<Extended> ParseNumber(std::u16string_view text, char16_t separator
         for (std::size_t k = firstNonZero; k <= lastNonZero; ++k)
             if (k != separatorAt)
                 s = s * 10 + static_cast<unsigned>(text[k] - u'0');
-        const ExtendedEncoding exact = FromScaledInteger(false, s, 0);
-        const ExtendedEncoding scale = kPowersOfTen[static_cast<std::size_t>(power >= 0 ? power : -power)];
-        magnitude = Extended::FromEncoding(power >= 0 ? ExtendedBackend::Multiply(exact, scale)
-                                                      : ExtendedBackend::Divide(exact, scale));
+        const Extended::Storage exact = ExtendedBackend::FromUnsigned(s);
+        const Extended::Storage scale = kPowersOfTen[static_cast<std::size_t>(power >= 0 ? power : -power)];
+        magnitude = Extended::FromStorage(power >= 0 ? ExtendedBackend::Multiply(exact, scale)
+                                                     : ExtendedBackend::Divide(exact, scale));
     } else {
         BigInt s;
         std::uint32_t chunk = 0;
@@ -473,7 +473,7 @@ namespace {
 bool ExpandTo18DigitsByLibrary(Extended magnitude, Digits18 &expansion)
 {
     char text[40];
-    const auto written = std::to_chars(text, text + sizeof text, X87Backend::Load(magnitude.Encoding()),
+    const auto written = std::to_chars(text, text + sizeof text, magnitude.Stored(),
                                        std::chars_format::scientific, 17);
     if (written.ec != std::errc() || written.ptr - text < 22 || text[19] != 'e')
         return false;
