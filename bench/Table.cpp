@@ -65,4 +65,12 @@ void PrintExcessRow(std::string_view figure, double bytes, double baselineBytes,
              "≤ +" + Mebibytes(goalExcessBytes), excess <= goalExcessBytes);
 }
 
+void PrintRateRow(std::string_view figure, double perSecond, std::string_view unit, double goalPerSecond)
+{
+    if (!(perSecond > 0))
+        return;
+    const auto rate = [unit](double value) { return Rounded(value / 1000) + "k " + std::string(unit) + "/s"; };
+    PrintRow(figure, rate(perSecond), "–", "–", "≥ " + rate(goalPerSecond), perSecond >= goalPerSecond);
+}
+
 }  // namespace bench

@@ -19,4 +19,8 @@ void PrintRatioRow(std::string_view figure, double seconds, double baselineSecon
 // baseline is at most `goalExcessBytes`.
 void PrintExcessRow(std::string_view figure, double bytes, double baselineBytes, double goalExcessBytes);
 
+// A rate (items per second, `unit` naming the items) that has no baseline;
+// met when it is at least `goalPerSecond`.
+void PrintRateRow(std::string_view figure, double perSecond, std::string_view unit, double goalPerSecond);
+
 }  // namespace bench

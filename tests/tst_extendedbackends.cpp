@@ -7,6 +7,7 @@
 //
 // The random operations are seeded; VELTARIN_SEED=<number> replays a run.
 
+#include "support/BackendRun.h"
 #include "support/TestSupport.h"
 
 #include "core/Extended.h"
@@ -23,33 +24,9 @@ namespace {
 
 using extended::Make;
 
-enum class Operation { Add, Subtract, Multiply, Divide, SquareRoot };
-
-struct Outcome {
-    std::optional<ErrorKind> error;
-    ExtendedEncoding result;  // when no error
-    friend bool operator==(const Outcome &, const Outcome &) = default;
-};
-
-template <class Backend>
-Outcome Run(Operation operation, ExtendedEncoding a, ExtendedEncoding b)
-{
-    using Checked = CheckedArithmetic<Backend>;
-    const auto x = Backend::FromEncoding(a);
-    const auto y = Backend::FromEncoding(b);
-    try {
-        switch (operation) {
-        case Operation::Add: return {std::nullopt, Backend::ToEncoding(Checked::Add(x, y))};
-        case Operation::Subtract: return {std::nullopt, Backend::ToEncoding(Checked::Subtract(x, y))};
-        case Operation::Multiply: return {std::nullopt, Backend::ToEncoding(Checked::Multiply(x, y))};
-        case Operation::Divide: return {std::nullopt, Backend::ToEncoding(Checked::Divide(x, y))};
-        case Operation::SquareRoot: return {std::nullopt, Backend::ToEncoding(Checked::SquareRoot(x))};
-        }
-    } catch (const Exception &error) {
-        return {error.kind(), {}};
-    }
-    return {};
-}
+using backendrun::Operation;
+using backendrun::Outcome;
+using backendrun::Run;
 
 QString Hex(ExtendedEncoding e)
 {
@@ -58,15 +35,7 @@ QString Hex(ExtendedEncoding e)
 
 QString Describe(const Outcome &outcome)
 {
-    if (!outcome.error)
-        return Hex(outcome.result);
-    switch (*outcome.error) {
-    case ErrorKind::InvalidOp: return QStringLiteral("EInvalidOp");
-    case ErrorKind::ZeroDivide: return QStringLiteral("EZeroDivide");
-    case ErrorKind::Overflow: return QStringLiteral("EOverflow");
-    case ErrorKind::ConvertError: return QStringLiteral("EConvertError");
-    }
-    return {};
+    return outcome.error ? QString::fromLatin1(backendrun::ErrorName(outcome.error)) : Hex(outcome.result);
 }
 
 const char *Symbol(Operation operation)

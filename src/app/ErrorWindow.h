@@ -7,11 +7,6 @@
 class QLabel;
 class QPushButton;
 
-// The whole catalogue of messages a calculation reports.
-inline constexpr char16_t kBadNumber[] = u"НЕВЕРНАЯ ЗАПИСЬ ЧИСЛА";
-inline constexpr char16_t kZeroValue[] = u"ПАРАМЕТР НЕ МОЖЕТ ПРИНИМАТЬ НУЛЕВОЕ ЗНАЧЕНИЕ";
-inline constexpr char16_t kZeroParameter[] = u"ПАРАМЕТР НЕ МОЖЕТ РАВНЯТЬСЯ НУЛЮ";
-
 class TForm4 : public QWidget {
     Q_OBJECT
 public:

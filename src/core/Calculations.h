@@ -29,7 +29,8 @@ struct Outcome {
     Ending ending = Ending::Shown;
     // Shown: the result text; Reported: the error window's message.
     std::u16string text;
-    // Uncaught: the kind and its English message, before the box's full stop.
+    // Uncaught: the kind and its English message, before the box's full stop
+    // (ErrorBoxText gives the box's text).
     ErrorKind uncaughtKind = ErrorKind::InvalidOp;
     std::string uncaughtMessage;
 };

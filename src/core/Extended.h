@@ -1,8 +1,8 @@
 #pragma once
 
 // The one numeric type: the 80-bit double-extended format (64-bit
-// significand), stored as its encoding, so that the same bytes and the same
-// results come out on every processor. Its operations raise the calculator's
+// significand), held in the format's own bytes (core/ExtendedEncoding.h), so
+// that the same bytes and the same results come out on every processor. Its operations raise the calculator's
 // error kinds (see core/ExtendedChecked.h); underflow and inexact results
 // raise nothing.
 //

@@ -8,6 +8,9 @@
 struct MaterialRow {
     const char16_t *listText;
     const char16_t *coefficient;  // empty for the custom row
+    // The material alone, for looking it up by name; empty for the custom row.
+    const char16_t *name;
+    const char16_t *englishName;
 };
 
 using MaterialTable = std::span<const MaterialRow>;

@@ -1,10 +1,10 @@
 #include "panels/CurrentPanel.h"
 
-#include "core/WireConstants.h"
 #include "widgets/Controls.h"
 #include "app/MainWindow.h"
+#include "panels/CalculationView.h"
+#include "widgets/CoreText.h"
 #include "widgets/NumberControls.h"
-#include "widgets/Stages.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -51,24 +51,9 @@ void TFrame7::RadioButton2Click()
 void TFrame7::BitBtn1Click()
 {
     TFrame7 &f = Frame71();
-    Extended j, x, I;
-    if (!ReadStage([&] {
-            j = ReadNumber(f.Edit1);
-            x = ReadNumber(f.Edit2);
-        }))
-        return;
-    const bool byDiameter = f.RadioButton1->isChecked();
-    if (!Stage({kInvalidOpAsBadNumber}, [&] {
-            if (byDiameter) {
-                const Extended squared = x * x;
-                const Extended y = kDiameterToArea * j;
-                I = squared * y;
-            } else {
-                I = j * x;
-            }
-        }))
-        return;
-    ShowStage(I, f.Label4);
+    ShowOutcome(calc::CurrentFromDensity(Utf16(f.Edit1->text()), Utf16(f.Edit2->text()),
+                                         MeasureChosenBy(f.RadioButton1), DecimalSeparator()),
+                f.Label4);
 }
 
 // The mode button leaves the caption as "повода", the variant radio button as "провода".

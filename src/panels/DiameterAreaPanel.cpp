@@ -1,10 +1,10 @@
 #include "panels/DiameterAreaPanel.h"
 
-#include "core/WireConstants.h"
 #include "widgets/Controls.h"
 #include "app/MainWindow.h"
+#include "panels/CalculationView.h"
+#include "widgets/CoreText.h"
 #include "widgets/NumberControls.h"
-#include "widgets/Stages.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -55,21 +55,8 @@ void TFrame6::RadioButton2Click()
 void TFrame6::BitBtn1Click()
 {
     TFrame6 &f = Frame61();
-    Extended known, result;
-    if (!ReadStage([&] { known = ReadNumber(f.Edit1); }))
-        return;
-    const bool diameterKnown = f.RadioButton1->isChecked();
-    if (!Stage({kInvalidOpAsBadNumber}, [&] {
-            if (diameterKnown) {
-                const Extended x = known * known;
-                result = x * kDiameterToArea;
-            } else {
-                const Extended y = kAreaToDiameterSquared * known;
-                result = sqrt(y);
-            }
-        }))
-        return;
-    ShowStage(result, f.Label3);
+    ShowOutcome(calc::DiameterArea(Utf16(f.Edit1->text()), MeasureChosenBy(f.RadioButton1), DecimalSeparator()),
+                f.Label3);
 }
 
 void TFrame6::ResetForButton3()

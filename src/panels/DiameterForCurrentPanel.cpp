@@ -1,10 +1,10 @@
 #include "panels/DiameterForCurrentPanel.h"
 
-#include "core/WireConstants.h"
 #include "widgets/Controls.h"
 #include "app/MainWindow.h"
+#include "panels/CalculationView.h"
+#include "widgets/CoreText.h"
 #include "widgets/NumberControls.h"
-#include "widgets/Stages.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -31,24 +31,11 @@ TFrame9::TFrame9(QWidget *parent) : QFrame(parent)
     OnClick(BitBtn1, this, &TFrame9::BitBtn1Click);
 }
 
-// A zero density under a non-zero current divides by zero, which this
-// calculation leaves to the handler guard's default error box.
 void TFrame9::BitBtn1Click()
 {
     TFrame9 &f = Frame91();
-    Extended I, j, d;
-    if (!ReadStage([&] {
-            I = ReadNumber(f.Edit1);
-            j = ReadNumber(f.Edit2);
-        }))
-        return;
-    if (!Stage({kInvalidOpAsBadNumber}, [&] {
-            const Extended u = kAreaToDiameterSquared * I;
-            const Extended v = u / j;
-            d = sqrt(v);
-        }))
-        return;
-    ShowStage(d, f.Label3);
+    ShowOutcome(calc::DiameterForCurrent(Utf16(f.Edit1->text()), Utf16(f.Edit2->text()), DecimalSeparator()),
+                f.Label3);
 }
 
 void TFrame9::ResetForButton5() { EmptyEntries(); }

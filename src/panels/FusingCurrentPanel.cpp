@@ -1,10 +1,10 @@
 #include "panels/FusingCurrentPanel.h"
 
-#include "core/WireConstants.h"
 #include "widgets/Controls.h"
 #include "app/MainWindow.h"
+#include "panels/CalculationView.h"
+#include "widgets/CoreText.h"
 #include "widgets/NumberControls.h"
-#include "widgets/Stages.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -48,18 +48,7 @@ void TFrame8::Button1Click() { Frame81().Selector.ConfirmCustom(); }
 void TFrame8::BitBtn1Click()
 {
     TFrame8 &f = Frame81();
-    Extended k, d, I;
-    if (!ReadStage([&] {
-            k = ReadNumber(f.Label6);
-            d = ReadNumber(f.Edit1);
-        }))
-        return;
-    if (!Stage({kInvalidOpAsBadNumber, kZeroDivideAsZeroParameter}, [&] {
-            const Extended u = d - kFusingAllowance;
-            I = u / k;
-        }))
-        return;
-    ShowStage(I, f.Label3);
+    ShowOutcome(calc::FusingCurrent(Utf16(f.Label6->text()), Utf16(f.Edit1->text()), DecimalSeparator()), f.Label3);
 }
 
 void TFrame8::ResetForRadioButton4()

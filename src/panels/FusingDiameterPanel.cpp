@@ -1,10 +1,10 @@
 #include "panels/FusingDiameterPanel.h"
 
-#include "core/WireConstants.h"
 #include "widgets/Controls.h"
 #include "app/MainWindow.h"
+#include "panels/CalculationView.h"
+#include "widgets/CoreText.h"
 #include "widgets/NumberControls.h"
-#include "widgets/Stages.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -48,18 +48,7 @@ void TFrame10::Button1Click() { Frame101().Selector.ConfirmCustom(); }
 void TFrame10::BitBtn1Click()
 {
     TFrame10 &f = Frame101();
-    Extended k, I, d;
-    if (!ReadStage([&] {
-            k = ReadNumber(f.Label7);
-            I = ReadNumber(f.Edit1);
-        }))
-        return;
-    if (!Stage({kInvalidOpAsBadNumber}, [&] {
-            const Extended u = k * I;
-            d = u + kFusingAllowance;
-        }))
-        return;
-    ShowStage(d, f.Label3);
+    ShowOutcome(calc::FusingDiameter(Utf16(f.Label7->text()), Utf16(f.Edit1->text()), DecimalSeparator()), f.Label3);
 }
 
 void TFrame10::ResetForRadioButton6()

@@ -1,10 +1,10 @@
 #include "panels/LengthPanel.h"
 
-#include "core/WireConstants.h"
 #include "widgets/Controls.h"
 #include "app/MainWindow.h"
+#include "panels/CalculationView.h"
+#include "widgets/CoreText.h"
 #include "widgets/NumberControls.h"
-#include "widgets/Stages.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -73,27 +73,9 @@ void TFrame5::Button1Click() { Frame51().Selector.ConfirmCustom(); }
 void TFrame5::BitBtn1Click()
 {
     TFrame5 &f = Frame51();
-    Extended R, x, p, L;
-    if (!ReadStage([&] {
-            R = ReadNumber(f.Edit2);
-            x = ReadNumber(f.Edit3);
-            p = ReadNumber(f.Label3);
-        }))
-        return;
-    const bool byDiameter = f.RadioButton1->isChecked();
-    if (!Stage({kInvalidOpAsBadNumber, kZeroDivideAsZeroValue}, [&] {
-            if (byDiameter) {
-                const Extended square = x * x;
-                const Extended y = kDiameterToArea * R;
-                const Extended z = square * y;
-                L = z / p;
-            } else {
-                const Extended product = R * x;
-                L = product / p;
-            }
-        }))
-        return;
-    ShowStage(L, f.Label6);
+    ShowOutcome(calc::Length(Utf16(f.Edit2->text()), Utf16(f.Edit3->text()), Utf16(f.Label3->text()),
+                             MeasureChosenBy(f.RadioButton1), DecimalSeparator()),
+                f.Label6);
 }
 
 void TFrame5::ResetForButton2()

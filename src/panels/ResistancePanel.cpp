@@ -1,10 +1,10 @@
 #include "panels/ResistancePanel.h"
 
-#include "core/WireConstants.h"
 #include "widgets/Controls.h"
 #include "app/MainWindow.h"
+#include "panels/CalculationView.h"
+#include "widgets/CoreText.h"
 #include "widgets/NumberControls.h"
-#include "widgets/Stages.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -68,24 +68,9 @@ void TFrame2::Button1Click() { Frame21().Selector.ConfirmCustom(); }
 void TFrame2::BitBtn1Click()
 {
     TFrame2 &f = Frame21();
-    Extended p, x, L, R;
-    if (!ReadStage([&] {
-            p = ReadNumber(f.Label3);
-            x = ReadNumber(f.Edit2);
-            L = ReadNumber(f.Edit3);
-        }))
-        return;
-    const bool byDiameter = f.RadioButton1->isChecked();
-    if (!Stage({kInvalidOpAsBadNumber, kZeroDivideAsZeroValue}, [&] {
-            if (byDiameter) {
-                const Extended q = x * x;
-                R = kAreaToDiameterSquared * p * L / q;
-            } else {
-                R = p * L / x;
-            }
-        }))
-        return;
-    ShowResult(R, f.Label7);
+    ShowOutcome(calc::Resistance(Utf16(f.Label3->text()), Utf16(f.Edit2->text()), Utf16(f.Edit3->text()),
+                                 MeasureChosenBy(f.RadioButton1), DecimalSeparator()),
+                f.Label7);
 }
 
 void TFrame2::ResetForButton1()

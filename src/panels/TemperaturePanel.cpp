@@ -2,8 +2,9 @@
 
 #include "widgets/Controls.h"
 #include "app/MainWindow.h"
+#include "panels/CalculationView.h"
+#include "widgets/CoreText.h"
 #include "widgets/NumberControls.h"
-#include "widgets/Stages.h"
 #include "panels/ResistancePanel.h"
 
 #include <QComboBox>
@@ -54,21 +55,9 @@ void TFrame3::Button1Click() { Frame31().Selector.ConfirmCustom(); }
 void TFrame3::BitBtn1Click()
 {
     TFrame3 &f = Frame31();
-    Extended a, R, t, Rt;
-    if (!ReadStage([&] {
-            a = ReadNumber(f.Label3);
-            R = ReadNumber(f.Edit2);
-            t = ReadNumber(f.Edit3);
-        }))
-        return;
-    if (!Stage({kInvalidOpAsBadNumber}, [&] {
-            const Extended u = t - 18;
-            const Extended v = u * a;
-            const Extended w = v + 1;
-            Rt = w * R;
-        }))
-        return;
-    ShowStage(Rt, f.Label4);
+    ShowOutcome(calc::ResistanceAtTemperature(Utf16(f.Label3->text()), Utf16(f.Edit2->text()),
+                                              Utf16(f.Edit3->text()), DecimalSeparator()),
+                f.Label4);
 }
 
 void TFrame3::ResetForRadioButton2()

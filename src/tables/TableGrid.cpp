@@ -1,6 +1,7 @@
 #include "tables/TableGrid.h"
 
 #include "widgets/Controls.h"
+#include "widgets/CoreText.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -14,3 +15,11 @@ QLabel *NewCell(QGroupBox *box, const char *name, QRect place, const QString &te
 {
     return NewLabel(box, name, place, text, {11, false, colors::White, colors::Black});
 }
+
+QString TableTexts::Caption() const { return ToQString(table_.caption); }
+
+QString TableTexts::ColumnHeading() const { return ToQString(table_.columnHeading); }
+
+QString TableTexts::Heading(std::size_t row, std::size_t line) const { return ToQString(table_.rows[row].heading[line]); }
+
+QString TableTexts::Value(std::size_t row, std::size_t column) const { return ToQString(table_.rows[row].values[column]); }

@@ -1,5 +1,7 @@
 #include "widgets/HandlerGuard.h"
 
+#include "core/Errors.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -16,7 +18,7 @@ QString ApplicationTitle() { return ApplicationTitleOf(QCoreApplication::applica
 
 QString ErrorBoxText(const QString &message)
 {
-    if (!message.isEmpty() && message.back().unicode() > u'.')
+    if (!message.isEmpty() && FullStopFollows(message.back().unicode()))
         return message + u'.';
     return message;
 }

@@ -2,6 +2,8 @@
 
 // Number entry and display at the edge of the widgets: the decimal separator
 // of the user's locale, ReadNumber and ShowResult over the Qt-free core.
+// The calculations read and show their numbers in the core; these serve
+// whatever else handles a number in a control.
 
 #include "core/Extended.h"
 
@@ -10,7 +12,6 @@
 #include <optional>
 
 class QLabel;
-class QLineEdit;
 
 // The separator all reading and formatting use.
 char16_t DecimalSeparator();
@@ -29,13 +30,12 @@ void WatchDecimalSeparator();
 // A built-in coefficient text, written with a comma, in the current separator.
 QString WithDecimalSeparator(QStringView commaText);
 
-// The control's text, trimmed of control characters and blanks, as a number;
+// The text, trimmed of control characters and blanks, as a number;
 // EConvertError when it is not one.
-Extended ReadNumber(const QLineEdit *field);
-Extended ReadNumber(const QLabel *label);
 Extended ReadNumber(const QString &text);
 
-// The 15-digit general format of `value`, in the current separator.
+// The 15-digit general format of `value`, in the current separator;
+// EInvalidOp for a value that is not finite.
 QString FormatResult(Extended value);
 // Writes `value` into a result label; EInvalidOp for a value that is not finite.
 void ShowResult(Extended value, QLabel *label);

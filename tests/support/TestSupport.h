@@ -4,6 +4,8 @@
 // through the real widgets, reading the error window, and a guard that fails
 // the running test when a modal box it does not expect appears.
 
+#include "core/Calculations.h"
+
 #include <QString>
 #include <QtTest>
 #include <QtWidgets>
@@ -13,6 +15,11 @@ class QAbstractButton;
 class QComboBox;
 class QLineEdit;
 class QWidget;
+
+// The messages a calculation reports, as the tests compare them.
+using calc::kBadNumber;
+using calc::kZeroParameter;
+using calc::kZeroValue;
 
 namespace testsupport {
 

@@ -1,0 +1,42 @@
+#include "core/Stages.h"
+
+#include "core/FieldText.h"
+
+namespace calc {
+
+// Every calculation starts here, so the arithmetic unit is set up afresh first.
+Stages::Stages(char16_t separator) : separator_(separator) { PrepareArithmetic(); }
+
+bool Stages::Read(std::initializer_list<Input> inputs)
+{
+    return Run({kConvertErrorAsBadNumber}, [&] {
+        for (const Input &input : inputs)
+            input.value = ReadNumberText(input.text, separator_);
+    });
+}
+
+void Stages::Show(Extended result)
+{
+    Run({kInvalidOpAsBadNumber}, [&] { outcome_.text = FormatResultText(result, separator_); });
+}
+
+void Stages::ShowUnguarded(Extended result)
+{
+    Run({}, [&] { outcome_.text = FormatResultText(result, separator_); });
+}
+
+void Stages::End(std::initializer_list<Catch> catches, const Exception &error)
+{
+    for (const Catch &c : catches) {
+        if (c.kind == error.kind()) {
+            outcome_.ending = Outcome::Ending::Reported;
+            outcome_.text = c.message;
+            return;
+        }
+    }
+    outcome_.ending = Outcome::Ending::Uncaught;
+    outcome_.uncaughtKind = error.kind();
+    outcome_.uncaughtMessage = error.message();
+}
+
+}  // namespace calc

@@ -1,0 +1,46 @@
+#pragma once
+
+// The command line read by the grammar: what to do, with which inputs, or
+// the usage error that names what is wrong.
+
+#include "frontends/cli/Commands.h"
+
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <optional>
+
+namespace cli {
+
+// One calculation: the command and the text of each option given. A
+// material's name is checked against the command's list and kept as its row.
+struct Request {
+    const CommandSpec *command = nullptr;
+    std::map<Option, QString> values;
+    int materialRow = -1;
+
+    bool Has(Option option) const { return values.count(option) != 0; }
+};
+
+enum class TableName { Heating, Copper };
+
+struct Invocation {
+    enum class Action { Calculate, Batch, ProgramHelp, CommandHelp, Version, Materials, Table };
+    Action action = Action::ProgramHelp;
+    Request request;            // Calculate; CommandHelp names request.command
+    QString helpTopic;          // CommandHelp: the command's name
+    TableName table = TableName::Heating;
+    std::optional<char16_t> separator;
+    QString usageError;         // not empty: nothing is done, the status is 2
+};
+
+// Reads the arguments after the program's name.
+Invocation ReadArguments(const QStringList &arguments);
+
+// Reads one line of a batch: a calculation and, optionally, its separator.
+Invocation ReadBatchLine(const QStringList &words);
+
+// The usage error for a material name the command's list lacks, naming the valid ones.
+QString UnknownMaterial(const CommandSpec &command, const QString &name);
+
+}  // namespace cli

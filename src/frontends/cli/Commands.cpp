@@ -1,0 +1,81 @@
+#include "frontends/cli/Commands.h"
+
+#include <algorithm>
+
+namespace cli {
+
+const std::vector<OptionSpec> &Options()
+{
+    static const std::vector<OptionSpec> options = {
+        {Option::Material, u"--material", u"ИМЯ", u"материал из списка окна (см. veltarin-calc materials)"},
+        {Option::Resistivity, u"--resistivity", u"P", u"удельное сопротивление (Ом·мм кв./м)"},
+        {Option::Alpha, u"--alpha", u"A", u"температурный коэффициент сопротивления (1/град. по С), с учетом знака"},
+        {Option::FusingCoefficient, u"--fusing-coefficient", u"K", u"коэффициент плавления (мм/А)"},
+        {Option::Resistance, u"--resistance", u"R", u"сопротивление провода (Ом)"},
+        {Option::Temperature, u"--temperature", u"T", u"температура провода (град. по С)"},
+        {Option::Diameter, u"--diameter", u"D", u"диаметр провода (мм)"},
+        {Option::Area, u"--area", u"S", u"площадь поперечного сечения провода (мм кв.)"},
+        {Option::Length, u"--length", u"L", u"длина провода (м)"},
+        {Option::Density, u"--density", u"J", u"плотность тока (А/мм кв.)"},
+        {Option::Current, u"--current", u"I", u"сила тока (А)"},
+    };
+    return options;
+}
+
+const std::vector<CommandSpec> &Commands()
+{
+    using enum Option;
+    static const std::vector<CommandSpec> commands = {
+        {Command::Resistance, u"resistance", u"Расчет сопротивления провода", u"сопротивление (Ом)",
+         {{Material, Resistivity}, {Diameter, Area}, {Length, {}}}, kResistivityTable,
+         u"--material медь --diameter 0,5 --length 10"},
+        {Command::Temperature, u"temperature",
+         u"Расчет сопротивления провода при нестандартной температуре (стандартная: 18 град. по С)",
+         u"сопротивление при этой температуре (Ом)", {{Resistance, {}}, {Material, Alpha}, {Temperature, {}}},
+         kTemperatureCoefficientTable, u"--resistance 0,889 --material медь --temperature 68"},
+        {Command::Length, u"length", u"Расчет длины провода при известном сопротивлении", u"длина (м)",
+         {{Resistance, {}}, {Diameter, Area}, {Material, Resistivity}}, kResistivityTable,
+         u"--resistance 0,889 --diameter 0,5 --material медь"},
+        {Command::Area, u"area", u"Перевод диаметра провода в площадь поперечного сечения и наоборот",
+         u"площадь (мм кв.) по диаметру или диаметр (мм) по площади", {{Diameter, Area}}, {}, u"--diameter 2"},
+        {Command::Current, u"current", u"Расчет силы тока при заданной норме плотности тока", u"сила тока (А)",
+         {{Density, {}}, {Diameter, Area}}, {}, u"--density 3 --diameter 1"},
+        {Command::FusingCurrent, u"fusing-current", u"Расчет тока плавления тонких проволочек (до 0,2 мм)",
+         u"ток плавления (А)", {{Material, FusingCoefficient}, {Diameter, {}}}, kFusingCoefficientTable,
+         u"--material медь --diameter 0,1"},
+        {Command::Diameter, u"diameter", u"Расчет диаметра провода при заданной силе тока", u"диаметр (мм)",
+         {{Current, {}}, {Density, {}}}, {}, u"--current 10 --density 2"},
+        {Command::FusingDiameter, u"fusing-diameter", u"Расчет диаметра провода при известной силе тока плавления",
+         u"диаметр (мм)", {{Material, FusingCoefficient}, {Current, {}}}, kFusingCoefficientTable,
+         u"--material медь --current 2"},
+    };
+    return commands;
+}
+
+const CommandSpec *FindCommand(QStringView name)
+{
+    const auto &all = Commands();
+    const auto found = std::find_if(all.begin(), all.end(), [name](const CommandSpec &c) { return c.name == name; });
+    return found == all.end() ? nullptr : &*found;
+}
+
+const OptionSpec *FindOption(QStringView name)
+{
+    const auto &all = Options();
+    const auto found = std::find_if(all.begin(), all.end(), [name](const OptionSpec &o) { return o.name == name; });
+    return found == all.end() ? nullptr : &*found;
+}
+
+const OptionSpec &SpecOf(Option option)
+{
+    const auto &all = Options();
+    return *std::find_if(all.begin(), all.end(), [option](const OptionSpec &o) { return o.option == option; });
+}
+
+bool Takes(const CommandSpec &command, Option option)
+{
+    return std::any_of(command.inputs.begin(), command.inputs.end(),
+                       [option](const Input &input) { return input.first == option || input.second == option; });
+}
+
+}  // namespace cli

@@ -1,0 +1,65 @@
+#pragma once
+
+// The grammar's vocabulary: the eight calculation commands, the options that
+// carry their inputs, and which inputs each command takes. Where a window
+// offers a choice, an input is a pair of alternatives of which exactly one
+// is given.
+
+#include "core/Materials.h"
+
+#include <QStringView>
+#include <optional>
+#include <vector>
+
+namespace cli {
+
+enum class Option {
+    Material,
+    Resistivity,
+    Alpha,
+    FusingCoefficient,
+    Resistance,
+    Temperature,
+    Diameter,
+    Area,
+    Length,
+    Density,
+    Current,
+};
+
+struct OptionSpec {
+    Option option;
+    QStringView name;         // "--diameter"
+    QStringView placeholder;  // "D"
+    QStringView meaning;      // for the help
+};
+
+enum class Command { Resistance, Temperature, Length, Area, Current, FusingCurrent, Diameter, FusingDiameter };
+
+// One input: an option, or a choice of exactly one of two.
+struct Input {
+    Option first;
+    std::optional<Option> second;
+};
+
+struct CommandSpec {
+    Command command;
+    QStringView name;
+    QStringView title;   // what it computes, for the help
+    QStringView result;  // what the result is, with its unit
+    std::vector<Input> inputs;
+    MaterialTable materials;  // the window's list; empty where there is none
+    QStringView example;      // the options of a worked example
+};
+
+const std::vector<CommandSpec> &Commands();
+const CommandSpec *FindCommand(QStringView name);
+
+const std::vector<OptionSpec> &Options();
+const OptionSpec *FindOption(QStringView name);
+const OptionSpec &SpecOf(Option option);
+
+// Whether the command takes the option in one of its inputs.
+bool Takes(const CommandSpec &command, Option option);
+
+}  // namespace cli

@@ -1,0 +1,14 @@
+#pragma once
+
+// Texts between Qt and the core, which holds them as UTF-16 without Qt.
+
+#include <QString>
+#include <string_view>
+
+// A view of the string's characters, valid while the string lives unchanged.
+inline std::u16string_view Utf16(QStringView text) { return {text.utf16(), static_cast<std::size_t>(text.size())}; }
+
+inline QString ToQString(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
