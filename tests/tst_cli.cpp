@@ -20,8 +20,11 @@
 #include "panels/ResistancePanel.h"
 #include "panels/TemperaturePanel.h"
 
-#include <QProcess>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
 #include <sstream>
+#include <sys/wait.h>
 
 using namespace testsupport;
 using cli::Option;
@@ -42,6 +45,33 @@ Ran RunCli(const QStringList &arguments, const std::string &input = {}, char16_t
     ran.status = cli::Run(arguments, in, out, err, separator);
     ran.out = QString::fromStdString(out.str());
     ran.err = QString::fromStdString(err.str());
+    return ran;
+}
+
+// Runs a bash command line as a separate process: its exit status (-1 when a
+// signal ended it), standard output and standard error. Through system() and
+// files rather than QProcess: QProcess forks with the clone flag CLONE_PIDFD,
+// which the arm64 emulator (qemu 7.2) refuses, so the test could not start
+// the program there.
+Ran RunBash(const QString &commandLine)
+{
+    QTemporaryDir dir;
+    const QString script = dir.filePath(QStringLiteral("command")), out = dir.filePath(QStringLiteral("out")),
+                  err = dir.filePath(QStringLiteral("err"));
+    QFile file(script);
+    if (!file.open(QIODevice::WriteOnly) || file.write(commandLine.toUtf8()) < 0)
+        return {};
+    file.close();
+    const QString shell = QStringLiteral("bash '%1' >'%2' 2>'%3'").arg(script, out, err);
+    const int wait = std::system(QFile::encodeName(shell).constData());
+    const auto read = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    Ran ran;
+    ran.status = wait != -1 && WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+    ran.out = read(out);
+    ran.err = read(err);
     return ran;
 }
 
@@ -478,13 +508,10 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, output);
         // The locale is the program's alone: the shell would warn of one not installed.
-        QProcess program;
-        program.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("exec env -u LANGUAGE -u LC_NUMERIC LC_ALL=") +
-                                                                         locale + QStringLiteral(" " VELTARIN_CALC " ") + words});
-        QVERIFY(program.waitForFinished(60000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), status);
-        QCOMPARE(QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError()), output);
+        const Ran ran = RunBash(QStringLiteral("exec env -u LANGUAGE -u LC_NUMERIC LC_ALL=") + locale +
+                                QStringLiteral(" " VELTARIN_CALC " ") + words);
+        QCOMPARE(ran.status, status);
+        QCOMPARE(ran.out + ran.err, output);
     }
 };
 
