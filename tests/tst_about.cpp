@@ -4,16 +4,17 @@
 
 #include "support/TestSupport.h"
 
-#include "app/Pictures.h"
-#include "app/MainWindow.h"
 #include "app/AboutWindow.h"
 #include "app/ErrorWindow.h"
+#include "app/MainWindow.h"
+#include "app/Pictures.h"
 #include "panels/ResistancePanel.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSet>
 
 using namespace testsupport;
@@ -123,6 +124,11 @@ private slots:
     void minimisingActsAsOk()
     {
         QFETCH(bool, about);
+        // An interval that slow machines (an emulator) cannot outrun between
+        // two steps of the test; the shield reads it at each click.
+        const int interval = QApplication::doubleClickInterval();
+        QApplication::setDoubleClickInterval(3000);
+        const auto restore = qScopeGuard([interval] { QApplication::setDoubleClickInterval(interval); });
         QWidget *window = OpenSecondary(about);
         const QStringList before = MainWindowState();
         window->setWindowState(Qt::WindowMinimized);  // as the desktop reports it
@@ -147,6 +153,11 @@ private slots:
     void clickRightAfterOkDoesNothing()
     {
         QFETCH(bool, about);
+        // An interval that slow machines (an emulator) cannot outrun between
+        // two steps of the test; the shield reads it at each click.
+        const int interval = QApplication::doubleClickInterval();
+        QApplication::setDoubleClickInterval(3000);
+        const auto restore = qScopeGuard([interval] { QApplication::setDoubleClickInterval(interval); });
         QWidget *window = OpenSecondary(about);
         const QStringList before = MainWindowState();
         auto *ok = window->findChild<QAbstractButton *>();

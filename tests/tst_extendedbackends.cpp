@@ -96,7 +96,11 @@ public:
         case Operation::Add:
         case Operation::Subtract: {
             ExtendedEncoding b = extended::WithSign(a, negative);
-            b.significand ^= engine_() >> Pick(1, 64);
+            // Flips none up to all but the top of the low bits: a shift of 64
+            // leaves the significand as it is, for exact cancellation.
+            const int shift = Pick(1, 64);
+            if (shift < 64)
+                b.significand ^= engine_() >> shift;
             if (ea != 0)
                 b.significand |= kTop;
             return b;
