@@ -447,7 +447,7 @@ private slots:
         const Ran help = RunCli({"--help"});
         QCOMPARE(help.status, 0);
         QVERIFY(help.out.contains(QStringLiteral("  veltarin-calc --batch [--separator , | .]\n")));
-        for (const cli::CommandSpec &command : cli::Commands()) {
+        for (const cli::CommandEntry &command : cli::Commands()) {
             const QString name = command.name.toString();
             QVERIFY2(help.out.contains(QStringLiteral("  ") + name + u' '), qPrintable(name));
             // The worked example of each command's help computes.

@@ -1,4 +1,4 @@
-// Number entry and display at the widgets' edge: reading controls under both
+// Numbers at the widgets' edge: reading texts as the windows do under both
 // separators, the conversion error's message, the result format, the
 // separator following the locale, and the default error box's texts.
 
@@ -7,14 +7,19 @@
 #include "support/ExactReference.h"
 #endif
 
+#include "core/FieldText.h"
+#include "widgets/CoreText.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/NumberControls.h"
-
-#include <cmath>
 
 using namespace testsupport;
 
 namespace {
+
+// A text read and a result written as the windows do: by the core's number
+// text, in the separator of the widgets.
+Extended ReadNumber(const QString &text) { return ReadNumberText(Utf16(text), DecimalSeparator()); }
+QString FormatResult(Extended value) { return ToQString(FormatResultText(value, DecimalSeparator())); }
 
 // The message ReadNumber raises for `text`, or an empty text when it reads.
 QString ConvertError(const QString &text)
@@ -122,9 +127,6 @@ private slots:
         QFETCH(QString, text);
         SetDecimalSeparator(separator.front().unicode());
         QCOMPARE(FormatResult(ReadNumber(a) / ReadNumber(b)), text);
-        QLabel label;
-        ShowResult(ReadNumber(a) / ReadNumber(b), &label);
-        QCOMPARE(label.text(), text);
     }
 
     void separatorFollowsTheLocale()

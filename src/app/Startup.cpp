@@ -1,15 +1,14 @@
 #include "app/Startup.h"
 
-#include "core/Extended.h"
-
-#include "widgets/Access.h"
-#include "widgets/Fonts.h"
-#include "widgets/Style.h"
-#include "app/MainWindow.h"
 #include "app/AboutWindow.h"
 #include "app/ErrorWindow.h"
+#include "app/MainWindow.h"
+#include "core/Extended.h"
+#include "widgets/Access.h"
+#include "widgets/Fonts.h"
 #include "widgets/NumberControls.h"
 #include "widgets/SecondaryWindow.h"
+#include "widgets/Style.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -15,6 +15,9 @@ struct MaterialRow {
 
 using MaterialTable = std::span<const MaterialRow>;
 
+// The materials of a table: every row but the last, the custom row.
+inline MaterialTable MaterialRows(MaterialTable table) { return table.first(table.size() - 1); }
+
 // Specific resistance p in Ohm·mm²/m.
 extern const MaterialTable kResistivityTable;
 // Temperature coefficient of resistance a in 1/°C, the same materials in the same order.

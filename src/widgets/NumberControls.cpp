@@ -1,10 +1,8 @@
 #include "widgets/NumberControls.h"
 
 #include "core/DecimalSeparator.h"
-#include "core/FieldText.h"
 #include "widgets/CoreText.h"
 
-#include <QLabel>
 #include <QLocale>
 
 namespace {
@@ -28,9 +26,3 @@ QString WithDecimalSeparator(QStringView commaText)
 {
     return ToQString(WithSeparator(Utf16(commaText), g_separator));
 }
-
-Extended ReadNumber(const QString &text) { return ReadNumberText(Utf16(text), g_separator); }
-
-QString FormatResult(Extended value) { return ToQString(FormatResultText(value, g_separator)); }
-
-void ShowResult(Extended value, QLabel *label) { label->setText(FormatResult(value)); }

@@ -66,7 +66,7 @@ private:
                 *flag = true;
             return;
         }
-        const OptionSpec *option = FindOption(name);
+        const OptionEntry *option = FindOption(name);
         if (!option && name != u"--separator") {
             walk_.error = QStringLiteral("неизвестный параметр ") + Quoted(name);
             return;
@@ -136,7 +136,7 @@ QString NoOptionsFor(const QString &command, const Walk &walk)
 {
     if (walk.given.empty())
         return {};
-    return QStringLiteral("команда ") + command + QStringLiteral(" не принимает параметр ") + SpecOf(walk.given.front().first).name.toString();
+    return QStringLiteral("команда ") + command + QStringLiteral(" не принимает параметр ") + EntryOf(walk.given.front().first).name.toString();
 }
 
 Invocation ReadTableCommand(const Walk &walk)
@@ -156,19 +156,19 @@ Invocation ReadTableCommand(const Walk &walk)
 }
 
 // Exactly one option of each input; none foreign to the command.
-QString CheckInputs(const CommandSpec &command, const Request &request, const Walk &walk)
+QString CheckInputs(const CommandEntry &command, const Request &request, const Walk &walk)
 {
     for (const auto &[option, value] : walk.given)
         if (!Takes(command, option))
-            return QStringLiteral("команда ") + command.name.toString() + QStringLiteral(" не принимает параметр ") + SpecOf(option).name.toString();
+            return QStringLiteral("команда ") + command.name.toString() + QStringLiteral(" не принимает параметр ") + EntryOf(option).name.toString();
     for (const Input &input : command.inputs) {
-        const QString first = SpecOf(input.first).name.toString();
+        const QString first = EntryOf(input.first).name.toString();
         if (!input.second) {
             if (!request.Has(input.first))
                 return QStringLiteral("не задан параметр ") + first;
             continue;
         }
-        const QString second = SpecOf(*input.second).name.toString();
+        const QString second = EntryOf(*input.second).name.toString();
         const bool hasFirst = request.Has(input.first);
         const bool hasSecond = request.Has(*input.second);
         if (!hasFirst && !hasSecond)
@@ -181,7 +181,7 @@ QString CheckInputs(const CommandSpec &command, const Request &request, const Wa
 
 Invocation ReadCalculation(const Walk &walk)
 {
-    const CommandSpec *command = FindCommand(*walk.command);
+    const CommandEntry *command = FindCommand(*walk.command);
     if (!command)
         return Failure(QStringLiteral("неизвестная команда ") + Quoted(*walk.command));
     Invocation invocation = Doing(Action::Calculate);
@@ -249,7 +249,7 @@ Invocation ReadBatchLine(const QStringList &words)
     return invocation;
 }
 
-QString UnknownMaterial(const CommandSpec &command, const QString &name)
+QString UnknownMaterial(const CommandEntry &command, const QString &name)
 {
     return QStringLiteral("материала ") + Quoted(name) + QStringLiteral(" нет в списке команды ") + command.name.toString() + QStringLiteral("; есть: ") +
            MaterialChoices(command.materials);

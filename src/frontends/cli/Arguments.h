@@ -15,7 +15,7 @@ namespace cli {
 // One calculation: the command and the text of each option given. A
 // material's name is checked against the command's list and kept as its row.
 struct Request {
-    const CommandSpec *command = nullptr;
+    const CommandEntry *command = nullptr;
     std::map<Option, QString> values;
     int materialRow = -1;
 
@@ -41,6 +41,6 @@ Invocation ReadArguments(const QStringList &arguments);
 Invocation ReadBatchLine(const QStringList &words);
 
 // The usage error for a material name the command's list lacks, naming the valid ones.
-QString UnknownMaterial(const CommandSpec &command, const QString &name);
+QString UnknownMaterial(const CommandEntry &command, const QString &name);
 
 }  // namespace cli

@@ -71,9 +71,9 @@ Answer AnswerOf(const calc::Outcome &outcome)
     using Ending = calc::Outcome::Ending;
     switch (outcome.ending) {
     case Ending::Shown:
-        return {QString::fromStdU16String(outcome.text), true};
+        return {ToQString(outcome.text), true};
     case Ending::Reported:
-        return {QString::fromStdU16String(outcome.text), false};
+        return {ToQString(outcome.text), false};
     case Ending::Uncaught:
         return {QString::fromStdString(ErrorBoxText(outcome.uncaughtMessage)), false};
     }

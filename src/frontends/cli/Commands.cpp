@@ -4,9 +4,9 @@
 
 namespace cli {
 
-const std::vector<OptionSpec> &Options()
+const std::vector<OptionEntry> &Options()
 {
-    static const std::vector<OptionSpec> options = {
+    static const std::vector<OptionEntry> options = {
         {Option::Material, u"--material", u"ИМЯ", u"материал из списка окна (см. veltarin-calc materials)"},
         {Option::Resistivity, u"--resistivity", u"P", u"удельное сопротивление (Ом·мм кв./м)"},
         {Option::Alpha, u"--alpha", u"A", u"температурный коэффициент сопротивления (1/град. по С), с учетом знака"},
@@ -22,10 +22,10 @@ const std::vector<OptionSpec> &Options()
     return options;
 }
 
-const std::vector<CommandSpec> &Commands()
+const std::vector<CommandEntry> &Commands()
 {
     using enum Option;
-    static const std::vector<CommandSpec> commands = {
+    static const std::vector<CommandEntry> commands = {
         {Command::Resistance, u"resistance", u"Расчет сопротивления провода", u"сопротивление (Ом)",
          {{Material, Resistivity}, {Diameter, Area}, {Length, {}}}, kResistivityTable,
          u"--material медь --diameter 0,5 --length 10"},
@@ -52,27 +52,27 @@ const std::vector<CommandSpec> &Commands()
     return commands;
 }
 
-const CommandSpec *FindCommand(QStringView name)
+const CommandEntry *FindCommand(QStringView name)
 {
     const auto &all = Commands();
-    const auto found = std::find_if(all.begin(), all.end(), [name](const CommandSpec &c) { return c.name == name; });
+    const auto found = std::find_if(all.begin(), all.end(), [name](const CommandEntry &c) { return c.name == name; });
     return found == all.end() ? nullptr : &*found;
 }
 
-const OptionSpec *FindOption(QStringView name)
+const OptionEntry *FindOption(QStringView name)
 {
     const auto &all = Options();
-    const auto found = std::find_if(all.begin(), all.end(), [name](const OptionSpec &o) { return o.name == name; });
+    const auto found = std::find_if(all.begin(), all.end(), [name](const OptionEntry &o) { return o.name == name; });
     return found == all.end() ? nullptr : &*found;
 }
 
-const OptionSpec &SpecOf(Option option)
+const OptionEntry &EntryOf(Option option)
 {
     const auto &all = Options();
-    return *std::find_if(all.begin(), all.end(), [option](const OptionSpec &o) { return o.option == option; });
+    return *std::find_if(all.begin(), all.end(), [option](const OptionEntry &o) { return o.option == option; });
 }
 
-bool Takes(const CommandSpec &command, Option option)
+bool Takes(const CommandEntry &command, Option option)
 {
     return std::any_of(command.inputs.begin(), command.inputs.end(),
                        [option](const Input &input) { return input.first == option || input.second == option; });

@@ -27,7 +27,7 @@ enum class Option {
     Current,
 };
 
-struct OptionSpec {
+struct OptionEntry {
     Option option;
     QStringView name;         // "--diameter"
     QStringView placeholder;  // "D"
@@ -42,7 +42,7 @@ struct Input {
     std::optional<Option> second;
 };
 
-struct CommandSpec {
+struct CommandEntry {
     Command command;
     QStringView name;
     QStringView title;   // what it computes, for the help
@@ -52,14 +52,14 @@ struct CommandSpec {
     QStringView example;      // the options of a worked example
 };
 
-const std::vector<CommandSpec> &Commands();
-const CommandSpec *FindCommand(QStringView name);
+const std::vector<CommandEntry> &Commands();
+const CommandEntry *FindCommand(QStringView name);
 
-const std::vector<OptionSpec> &Options();
-const OptionSpec *FindOption(QStringView name);
-const OptionSpec &SpecOf(Option option);
+const std::vector<OptionEntry> &Options();
+const OptionEntry *FindOption(QStringView name);
+const OptionEntry &EntryOf(Option option);
 
 // Whether the command takes the option in one of its inputs.
-bool Takes(const CommandSpec &command, Option option);
+bool Takes(const CommandEntry &command, Option option);
 
 }  // namespace cli

@@ -48,10 +48,10 @@ QString StatusNote()
 
 QString InputLine(const Input &input)
 {
-    const OptionSpec &first = SpecOf(input.first);
+    const OptionEntry &first = EntryOf(input.first);
     QString usage = first.name.toString() + u' ' + first.placeholder.toString();
     if (input.second) {
-        const OptionSpec &second = SpecOf(*input.second);
+        const OptionEntry &second = EntryOf(*input.second);
         usage += QStringLiteral(" | ") + second.name.toString() + u' ' + second.placeholder.toString();
     }
     return usage;
@@ -59,11 +59,11 @@ QString InputLine(const Input &input)
 
 QString OptionLine(Option option)
 {
-    const OptionSpec &spec = SpecOf(option);
-    return QStringLiteral("  ") + Padded(spec.name.toString() + u' ' + spec.placeholder.toString(), 26) + spec.meaning.toString() + u'\n';
+    const OptionEntry &entry = EntryOf(option);
+    return QStringLiteral("  ") + Padded(entry.name.toString() + u' ' + entry.placeholder.toString(), 26) + entry.meaning.toString() + u'\n';
 }
 
-QString CalculationHelp(const CommandSpec &command)
+QString CalculationHelp(const CommandEntry &command)
 {
     QStringList inputs;
     for (const Input &input : command.inputs)
@@ -124,7 +124,7 @@ QString ProgramHelp()
                                   "  veltarin-calc [КОМАНДА] --help\n"
                                   "  veltarin-calc --version\n\n"
                                   "Команды:\n");
-    for (const CommandSpec &command : Commands())
+    for (const CommandEntry &command : Commands())
         help += QStringLiteral("  ") + Padded(command.name.toString(), 16) + command.title.toString() + u'\n';
     help += QStringLiteral("  ") + Padded(QStringLiteral("materials"), 16) + QStringLiteral("Материалы и их коэффициенты\n");
     help += QStringLiteral("  ") + Padded(QStringLiteral("table"), 16) + QStringLiteral("Справочные таблицы: heating, copper\n\n");
@@ -141,7 +141,7 @@ QString ProgramHelp()
 
 QString TopicHelp(const QString &topic)
 {
-    if (const CommandSpec *command = FindCommand(topic))
+    if (const CommandEntry *command = FindCommand(topic))
         return CalculationHelp(*command);
     return topic == u"materials" ? MaterialsHelp() : TableHelp();
 }

@@ -25,15 +25,13 @@ std::vector<MaterialLine> MaterialLines(char16_t separator)
                                                  kFusingCoefficientTable};
     std::vector<MaterialLine> lines;
     for (std::size_t column = 0; column < tables.size(); ++column) {
-        for (const MaterialRow &row : tables[column]) {
-            if (row.name[0] == u'\0')
-                continue;
+        for (const MaterialRow &row : MaterialRows(tables[column])) {
             auto line = std::find_if(lines.begin(), lines.end(), [&row](const MaterialLine &l) {
                 return std::u16string_view(l.englishName) == row.englishName;
             });
             if (line == lines.end())
                 line = lines.insert(lines.end(), {row.name, row.englishName, {}});
-            line->coefficients[column] = QString::fromStdU16String(WithSeparator(row.coefficient, separator));
+            line->coefficients[column] = ToQString(WithSeparator(row.coefficient, separator));
         }
     }
     return lines;

@@ -3,9 +3,6 @@
 namespace cli {
 namespace {
 
-// Every row but the custom one, which has no name.
-bool IsMaterial(const MaterialRow &row) { return row.name[0] != u'\0'; }
-
 bool Names(const char16_t *known, const QString &name)
 {
     return QString::compare(QStringView(known), name, Qt::CaseInsensitive) == 0;
@@ -15,9 +12,10 @@ bool Names(const char16_t *known, const QString &name)
 
 int FindMaterialRow(MaterialTable table, const QString &name)
 {
-    for (std::size_t row = 0; row < table.size(); ++row) {
-        const MaterialRow &material = table[row];
-        if (IsMaterial(material) && (Names(material.name, name) || Names(material.englishName, name)))
+    const MaterialTable materials = MaterialRows(table);
+    for (std::size_t row = 0; row < materials.size(); ++row) {
+        const MaterialRow &material = materials[row];
+        if (Names(material.name, name) || Names(material.englishName, name))
             return static_cast<int>(row);
     }
     return -1;
@@ -26,10 +24,9 @@ int FindMaterialRow(MaterialTable table, const QString &name)
 QStringList MaterialList(MaterialTable table)
 {
     QStringList materials;
-    for (const MaterialRow &material : table)
-        if (IsMaterial(material))
-            materials << QString::fromUtf16(material.name) + QStringLiteral(" (") +
-                             QString::fromUtf16(material.englishName) + u')';
+    for (const MaterialRow &material : MaterialRows(table))
+        materials << QString::fromUtf16(material.name) + QStringLiteral(" (") + QString::fromUtf16(material.englishName)
+                         + u')';
     return materials;
 }
 
