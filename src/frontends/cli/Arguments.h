@@ -31,6 +31,7 @@ struct Invocation {
     QString helpTopic;          // CommandHelp: the command's name
     TableName table = TableName::Heating;
     std::optional<char16_t> separator;
+    bool explain = false;       // show the working before the result
     QString usageError;         // not empty: nothing is done, the status is 2
 };
 
