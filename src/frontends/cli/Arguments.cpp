@@ -341,6 +341,8 @@ Invocation ReadBatchLine(const QStringList &words)
     Invocation invocation = ReadArguments(words);
     if (invocation.usageError.isEmpty() && (invocation.action != Action::Calculate || invocation.explain))
         return Failure(QStringLiteral("в строке пакета допустим только расчет: команда и ее параметры"));
+    if (invocation.request.Has(Option::List))
+        return Failure(QStringLiteral("--list в строке пакета не задается"));
     return invocation;
 }
 
