@@ -6,6 +6,7 @@
 #include "core/WireFormulas.h"
 
 #include <array>
+#include <vector>
 
 namespace calc {
 namespace {
@@ -88,12 +89,22 @@ void ComputeSize(GaugeSeries series, GaugeFigures &f)
     }
 }
 
+// Every size's diameter, computed once: matching a wire compares it with all of them.
 Extended DiameterOf(GaugeSeries series, std::size_t size)
 {
-    GaugeFigures f;
-    f.size = size;
-    ComputeSize(series, f);
-    return f.diameter;
+    static const std::array<std::vector<Extended>, 3> diameters = [] {
+        std::array<std::vector<Extended>, 3> all;
+        for (GaugeSeries each : {GaugeSeries::Awg, GaugeSeries::Swg, GaugeSeries::Metric}) {
+            for (std::size_t index = 0; index < Names(each).size(); ++index) {
+                GaugeFigures f;
+                f.size = index;
+                ComputeSize(each, f);
+                all[static_cast<std::size_t>(each)].push_back(f.diameter);
+            }
+        }
+        return all;
+    }();
+    return diameters[static_cast<std::size_t>(series)][size];
 }
 
 // Sizes run thickest first; answers the index, or nothing outside the series.
