@@ -569,6 +569,8 @@ private slots:
                                                      << 1 << "" << outside;
         QTest::newRow("unknown size") << QStringList{"gauge", "--awg", "57"} << 1 << ""
                                       << "в ряду AWG нет размера «57»; есть 4/0 … 56\n";
+        QTest::newRow("unknown size, escaped") << QStringList{"gauge", "--swg", "\x1b"} << 1 << ""
+                                               << "в ряду SWG нет размера «\\x1b»; есть 7/0 … 50\n";
         QTest::newRow("not a number") << QStringList{"gauge", "--to", "awg", "--diameter", "x"} << 1 << "" << kBad + u'\n';
         QTest::newRow("two series") << QStringList{"gauge", "--awg", "1", "--swg", "1"} << 2 << ""
                                     << Usage("нужен ровно один из --awg, --swg, --metric, --to и --list");

@@ -10,19 +10,6 @@ namespace {
 
 using Action = Invocation::Action;
 
-// The text in guillemets, its control characters written as \xHH so that
-// no message carries them to a terminal or into a batch's output.
-QString Quoted(const QString &text)
-{
-    QString quoted = QStringLiteral("«");
-    for (QChar c : text) {
-        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0))
-            quoted += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
-        else
-            quoted += c;
-    }
-    return quoted + u'»';
-}
 
 bool IsTopic(const QString &word) { return FindCommand(word) || word == u"materials" || word == u"table"; }
 
@@ -344,6 +331,20 @@ Invocation ReadBatchLine(const QStringList &words)
     if (invocation.request.Has(Option::List))
         return Failure(QStringLiteral("--list в строке пакета не задается"));
     return invocation;
+}
+
+// The text in guillemets, its control characters written as \xHH so that
+// no message carries them to a terminal or into a batch's output.
+QString Quoted(const QString &text)
+{
+    QString quoted = QStringLiteral("«");
+    for (QChar c : text) {
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0))
+            quoted += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
+        else
+            quoted += c;
+    }
+    return quoted + u'»';
 }
 
 QString UnknownMaterial(const CommandEntry &command, const QString &name)

@@ -41,6 +41,9 @@ Invocation ReadArguments(const QStringList &arguments);
 // Reads one line of a batch: a calculation and, optionally, its separator.
 Invocation ReadBatchLine(const QStringList &words);
 
+// The text in guillemets for a message, its control characters written as \xHH.
+QString Quoted(const QString &text);
+
 // The usage error for a material name the command's list lacks, naming the valid ones.
 QString UnknownMaterial(const CommandEntry &command, const QString &name);
 

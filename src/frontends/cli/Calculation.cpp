@@ -225,8 +225,8 @@ Result GaugeResult(const Request &request, Texts &in, char16_t separator, bool e
         const std::optional<std::size_t> size = calc::FindGaugeSize(series, in[given], separator);
         if (!size) {
             Result unknown;
-            unknown.error = QStringLiteral("в ряду ") + SeriesTitle(series) + QStringLiteral(" нет размера «") +
-                            request.values.at(given) + QStringLiteral("»; есть ") + SizesOf(series, separator);
+            unknown.error = QStringLiteral("в ряду ") + SeriesTitle(series) + QStringLiteral(" нет размера ") +
+                            Quoted(request.values.at(given)) + QStringLiteral("; есть ") + SizesOf(series, separator);
             return unknown;
         }
         outcome = calc::GaugeSize(series, *size, resistivity, separator);
@@ -305,10 +305,9 @@ QStringList NegativeInputs(const Request &request, char16_t separator)
     for (Option option : {Length, Diameter, Area, Current, Power, Voltage}) {
         if (!request.Has(option))
             continue;
-        const QString &text = request.values.at(option);
-        if (const std::optional<Extended> value = Read(text, separator); value && *value < 0)
+        if (const std::optional<Extended> value = Read(request.values.at(option), separator); value && *value < 0)
             warnings << QStringLiteral("отрицательное значение параметра ") + EntryOf(option).name.toString() +
-                            QStringLiteral(": ") + text.trimmed();
+                            QStringLiteral(": ") + Writer(separator)(*value);
     }
     return warnings;
 }

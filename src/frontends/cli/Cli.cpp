@@ -24,11 +24,8 @@ void Write(std::ostream &stream, const QString &text)
     stream.write(bytes.constData(), bytes.size());
 }
 
-void WriteLine(std::ostream &stream, const QString &text)
-{
-    Write(stream, text);
-    stream.put('\n');
-}
+// One write for the line, so that an unbuffered standard error takes it in one call.
+void WriteLine(std::ostream &stream, const QString &text) { Write(stream, text + u'\n'); }
 
 // The output's last flush; a write that failed on the way, or this flush,
 // is reported and ends the program with its own status.
