@@ -4,7 +4,6 @@
 #include "core/DecimalSeparator.h"
 #include "core/Errors.h"
 #include "core/Heater.h"
-#include "core/NumberText.h"
 #include "core/VoltageDrop.h"
 #include "core/WireFormulas.h"
 #include "core/WireGauges.h"
