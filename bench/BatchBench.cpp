@@ -1,4 +1,5 @@
-// The command line's batch mode: 10^5 lines of every calculation, with some
+// The command line's batch mode: 10^5 lines of every calculation of the
+// windows, then 10^5 lines of gauges, heaters and voltage drops, with some
 // errors among them, piped through the program from a file; the median
 // over several runs of the whole process, start-up included.
 //
@@ -39,7 +40,24 @@ const char *const kCalculations[] = {
     "# a comment",
 };
 
-std::string BatchFile()
+// Gauges both ways, heaters and drops, and lines that fail.
+const char *const kNewCalculations[] = {
+    "gauge --awg 24 --material медь",
+    "gauge --swg 18",
+    "gauge --metric 2,5 --material aluminium",
+    "gauge --to awg --diameter 0,5",
+    "gauge --to metric --area 3 --round up",
+    "heater --power 1000 --voltage 220",
+    "heater --power 500 --voltage 36 --diameter 1",
+    "drop --current 10 --length 20 --area 1,5",
+    "drop --current 16 --length 50 --diameter 2 --phases 3 --voltage 400",
+    "heater --power 2000 --voltage 220",
+    "gauge --to swg --diameter 20",
+    "# a comment",
+};
+
+template <std::size_t kinds>
+std::string BatchFile(const char *const (&calculations)[kinds])
 {
     char path[] = "/tmp/veltarin-batch-XXXXXX";
     const int fd = mkstemp(path);
@@ -48,9 +66,8 @@ std::string BatchFile()
         std::perror("batch file");
         std::exit(1);
     }
-    const int kinds = static_cast<int>(std::size(kCalculations));
     for (int line = 0; line < kLines; ++line)
-        std::fprintf(file, "%s\n", kCalculations[line % kinds]);
+        std::fprintf(file, "%s\n", calculations[static_cast<std::size_t>(line) % kinds]);
     std::fclose(file);
     return path;
 }
@@ -87,6 +104,17 @@ double RunOnce(const char *program, const std::string &input)
     return seconds;
 }
 
+// The median of several runs on the file, which it then removes.
+double MedianSeconds(const char *program, const std::string &input)
+{
+    std::vector<double> runs;
+    for (int run = 0; run < kRuns; ++run)
+        runs.push_back(RunOnce(program, input));
+    unlink(input.c_str());
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -95,14 +123,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: bench_batch <veltarin-calc>\n");
         return 2;
     }
-    const std::string input = BatchFile();
-    std::vector<double> runs;
-    for (int run = 0; run < kRuns; ++run)
-        runs.push_back(RunOnce(argv[1], input));
-    unlink(input.c_str());
-    std::sort(runs.begin(), runs.end());
-    const double median = runs[runs.size() / 2];
     // 10^5 lines within two seconds.
-    bench::PrintRateRow("veltarin-calc --batch, 10⁵ lines", kLines / median, "lines", kLines / 2.0);
+    bench::PrintRateRow("veltarin-calc --batch, 10⁵ lines", kLines / MedianSeconds(argv[1], BatchFile(kCalculations)),
+                        "lines", kLines / 2.0);
+    bench::PrintRateRow("veltarin-calc --batch, 10⁵ lines of gauge, heater, drop",
+                        kLines / MedianSeconds(argv[1], BatchFile(kNewCalculations)), "lines", kLines / 2.0);
     return 0;
 }

@@ -101,3 +101,5 @@ ExtendedEncoding MpfrBackend::SquareRoot(ExtendedEncoding a)
     Load(x, a);
     return Finish(result, mpfr_sqrt(result, x, MPFR_RNDN));
 }
+
+ExtendedEncoding MpfrBackend::Power(ExtendedEncoding a, ExtendedEncoding b) { return Binary(a, b, mpfr_pow); }
