@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstdint>
 
-#define MPFR_USE_INTMAX_T 1
 #include <mpfr.h>
 
 namespace {
