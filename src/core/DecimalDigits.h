@@ -1,8 +1,8 @@
 #pragma once
 
-// The 18-digit decimal expansion of an extended number in 128-bit integer
-// arithmetic: exact, and many times faster than a general conversion, for the
-// magnitudes calculation results usually have.
+// Decimal to extended and back in 128-bit integer arithmetic, on the
+// encoding, the same on every arithmetic backend: exact, and many times faster
+// than a general conversion.
 
 #include "core/Extended.h"
 
@@ -14,5 +14,15 @@ namespace numbertext {
 // magnitude lies outside what the 128-bit products hold exactly (below about
 // 1E-10, or 2^128 and above); a general method must answer then.
 bool ExpandTo18DigitsFast(Extended magnitude, char *digits, int &scale);
+
+// The same digits for any positive finite magnitude, from 128-bit
+// approximations of the powers of ten. Answers false, writing nothing, in the
+// rare cases where the approximation cannot decide the rounding (an exact tie
+// among them); a general method must answer then.
+bool ExpandTo18DigitsByPowers(Extended magnitude, char *digits, int &scale);
+
+// The extended number nearest to s * 10^power (ties to even), for s > 0 and
+// |power| <= 27, where it is always normal.
+ExtendedEncoding NearestToDecimal(std::uint64_t s, int power);
 
 }  // namespace numbertext

@@ -7,7 +7,6 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -18,16 +17,9 @@ constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 using namespace extended;
 
-// 10^0 ... 10^27, each exact in the extended format (5^27 < 2^64).
+// s * 10^power with s < 10^19 and |power| <= 27 is rounded in one step.
 constexpr int kExactPower = 27;
-constexpr auto kPowersOfTen = [] {
-    std::array<Extended::Storage, kExactPower + 1> table{};
-    std::uint64_t five = 1;
-    for (int k = 0; k <= kExactPower; ++k, five *= 5)
-        table[static_cast<std::size_t>(k)] = ExtendedBackend::FromEncoding(FromScaledInteger(false, five, k));
-    return table;
-}();
-constexpr int kFastDigits = 19;  // 10^19 - 1 < 2^64: exact in the significand
+constexpr int kFastDigits = 19;  // 10^19 - 1 < 2^64
 
 // The integer formed by all mantissa digits has at most this many digits: the
 // largest finite extended number (about 1.19E4932) has 4933.
@@ -41,6 +33,29 @@ constexpr long kMaxLeadingBit = 16383;  // the largest finite is below 2^16384
 constexpr long kMinQuantum = kMinQuantumExponent;  // the smallest subnormal, 2^-16445
 
 const Extended kZero = 0;
+
+#if defined(VELTARIN_HAS_X87_BACKEND)
+// 10^0 ... 10^27, each exact in the extended format (5^27 < 2^64).
+constexpr auto kPowersOfTen = [] {
+    std::array<long double, kExactPower + 1> table{};
+    std::uint64_t five = 1;
+    for (int k = 0; k <= kExactPower; ++k, five *= 5)
+        table[static_cast<std::size_t>(k)] = ExtendedBackend::FromEncoding(FromScaledInteger(false, five, k));
+    return table;
+}();
+
+// s * 10^power for s < 10^19 and |power| <= 27: both factors are exact, so
+// the unit's one multiply or divide rounds once.
+Extended ScaledByPowerOfTen(std::uint64_t s, int power)
+{
+    const long double exact = ExtendedBackend::FromUnsigned(s);
+    const long double scale = kPowersOfTen[static_cast<std::size_t>(power >= 0 ? power : -power)];
+    return Extended::FromStorage(power >= 0 ? exact * scale : exact / scale);
+}
+#else
+// The same rounded in 128-bit integers, many times faster than MPFR.
+Extended ScaledByPowerOfTen(std::uint64_t s, int power) { return Extended::FromEncoding(NearestToDecimal(s, power)); }
+#endif
 
 // A non-negative integer of any size, in 32-bit limbs, lowest first, with no
 // zero limb on top. Only what exact conversion needs.
@@ -370,15 +385,11 @@ std::optional<Extended> ParseNumber(std::u16string_view text, char16_t separator
     Extended magnitude;
     if (significant <= kFastDigits && power >= -kExactPower && power <= kExactPower
         && significant + trailingZeros < kMaxIntegerDigits) {
-        // Both factors are exact, so one multiply or divide rounds once.
         std::uint64_t s = 0;
         for (std::size_t k = firstNonZero; k <= lastNonZero; ++k)
             if (k != separatorAt)
                 s = s * 10 + static_cast<unsigned>(text[k] - u'0');
-        const Extended::Storage exact = ExtendedBackend::FromUnsigned(s);
-        const Extended::Storage scale = kPowersOfTen[static_cast<std::size_t>(power >= 0 ? power : -power)];
-        magnitude = Extended::FromStorage(power >= 0 ? ExtendedBackend::Multiply(exact, scale)
-                                                     : ExtendedBackend::Divide(exact, scale));
+        magnitude = ScaledByPowerOfTen(s, static_cast<int>(power));
     } else {
         BigInt s;
         std::uint32_t chunk = 0;
@@ -414,6 +425,10 @@ Digits18 ExpandTo18Digits(Extended magnitude)
     const ExtendedEncoding encoding = magnitude.Encoding();
     if (encoding.significand == 0)
         return {{'0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0'}, 0};
+    Digits18 approximated;
+    if (ExpandTo18DigitsByPowers(magnitude, approximated.digits, approximated.scale))
+        return approximated;
+    // Exactly, on big integers.
     const long e = std::max<long>(BiasedExponent(encoding), 1) - kBias - 63;
     const BigInt m(encoding.significand);
     const long top = m.BitLength() - 1 + e;
@@ -463,37 +478,6 @@ Digits18 ExpandTo18Digits(Extended magnitude)
     }
 }
 
-namespace {
-
-#if defined(VELTARIN_HAS_X87_BACKEND)
-// The 18 digits from std::to_chars ("d.ddddddddddddddddde+X"), which rounds
-// the exact value to nearest; only where long double is the format itself.
-// Answers false when the text is not of that shape, so no locale setting can
-// slip a wrong digit through.
-bool ExpandTo18DigitsByLibrary(Extended magnitude, Digits18 &expansion)
-{
-    char text[40];
-    const auto written = std::to_chars(text, text + sizeof text, magnitude.Stored(),
-                                       std::chars_format::scientific, 17);
-    if (written.ec != std::errc() || written.ptr - text < 22 || text[19] != 'e')
-        return false;
-    expansion.digits[0] = text[0];
-    std::memcpy(expansion.digits + 1, text + 2, 17);
-    if (!std::all_of(expansion.digits, expansion.digits + 18, [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    int exponent = 0;
-    const char *start = text + 20 + (text[20] == '+');
-    if (std::from_chars(start, written.ptr, exponent).ptr != written.ptr)
-        return false;
-    expansion.scale = exponent + 1;
-    return true;
-}
-#else
-bool ExpandTo18DigitsByLibrary(Extended, Digits18 &) { return false; }
-#endif
-
-}  // namespace
-
 std::size_t FormatNumber(Extended value, char16_t separator, char16_t *out)
 {
     char16_t *p = out;
@@ -527,16 +511,11 @@ std::size_t FormatNumber(Extended value, char16_t separator, char16_t *out)
     if (negative)
         *p++ = u'-';
 
-    // The 18-digit expansion, rounded to nearest: in 128-bit integers for
-    // the usual magnitudes, else from the library's exact conversion, else
-    // exactly on a big integer.
+    // The 18-digit expansion, rounded to nearest: exactly in 128-bit
+    // integers for the usual magnitudes, else by the general expansion.
     const Extended absolute = Extended::FromEncoding(WithSign(encoding, false));
     Digits18 expansion;
-    // A pseudo-denormal (exponent field 0 with the integer bit set) goes
-    // straight to the big integer: the library misreads its weight.
-    const bool canonical = BiasedExponent(encoding) != 0;
-    if (!ExpandTo18DigitsFast(absolute, expansion.digits, expansion.scale)
-        && !(canonical && ExpandTo18DigitsByLibrary(absolute, expansion)))
+    if (!ExpandTo18DigitsFast(absolute, expansion.digits, expansion.scale))
         expansion = ExpandTo18Digits(absolute);
     char *digits = expansion.digits;
     int scale = expansion.scale;  // magnitude = 0.d1d2... * 10^scale
