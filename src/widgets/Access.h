@@ -38,6 +38,8 @@ void SetUpAccessibleRoles();
 // The caption is the nearest label of the same parent that ends just above the
 // field and overlaps it horizontally; a label stacked directly over that one
 // is the caption's first line, and the lines under it become the description.
+// A list without a caption inside a group box (a material list) takes the
+// box's title; the text box of an editable list takes the list's name.
 void NameFieldsByCaptions(QWidget *window);
 
 // Enter and the keypad's Enter press a push button that has the keyboard
