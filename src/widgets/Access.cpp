@@ -213,6 +213,7 @@ private:
     static QWidget *NewSlot(QWidget *window)
     {
         auto *slot = new QWidget(window);
+        slot->setObjectName(QStringLiteral("Announcement"));
         slot->setProperty(kNotification, true);
         slot->setGeometry(0, 0, 1, 1);
         slot->setAttribute(Qt::WA_TransparentForMouseEvents);

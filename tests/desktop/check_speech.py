@@ -400,19 +400,28 @@ def check_tree(program):
 
 
 def table_value(spoken):
-    """Orca's flat review, line by line from the top of the window, reads the
-    table's values, each with its row's heading."""
+    """Orca's flat review, line by line from the focused radio button, reads
+    the table's values, each with its row's heading. Flat review takes the
+    window as Orca last saw it; should Orca not yet have seen the table, the
+    review is left and entered again."""
     def step(program):
-        program.keys("KP_Subtract")
-        program.speech.expect("^Entering flat review")
-        for _ in range(20):
-            program.keys("KP_Page_Up")
-            if any(spoken in line for line in program.speech.lines_within(5)):
-                break
-        else:
-            raise AssertionError("flat review did not reach: " + spoken)
-        program.keys("KP_Subtract")
-        program.speech.expect("^Leaving flat review")
+        heard = []
+        for _ in range(3):
+            program.keys("KP_Subtract")
+            program.speech.expect("^Entering flat review")
+            for _ in range(12):
+                program.keys("KP_Page_Up")
+                lines = program.speech.lines_within(5)
+                heard += lines
+                if any(spoken in line for line in lines):
+                    program.keys("KP_Subtract")
+                    program.speech.expect("^Leaving flat review")
+                    return
+                if not lines:
+                    break
+            program.keys("KP_Subtract")
+            program.speech.expect("^Leaving flat review")
+        raise AssertionError("flat review did not reach: %s\n  heard: %s" % (spoken, "\n         ".join(heard)))
     return step
 
 
