@@ -213,7 +213,9 @@ class Program:
         env = dict(os.environ, LANG=locale, LC_ALL=locale, QT_QPA_PLATFORM="xcb",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         self.process = desktop.start([path], env=env)
-        self.speech.expect(r"^Вельтарин \(v1\.3 Beta\)$", START_SECONDS)
+        # The window's title, or at once its first focused button: Orca may
+        # skip a title it has just spoken for the program's last run.
+        self.speech.expect(r"^(Вельтарин \(v1\.3 Beta\)$|L-длина push button)", START_SECONDS)
         self.app = self.wait_for(self.find_app, "the program on the accessibility bus")
 
     def close(self):
@@ -469,12 +471,20 @@ CASES = [
                                   "Расчет диаметра провода при известной силе тока плавления"),
                          fill("Введите ток плавления провода", "10"), *result("0,345 ММ"), check_tree]),
     ("heating table", [*mode("Таблицы", "Таблица для расчета нагревательных элементов",
-                             "Таблица для расчета нагревательных элементов"), check_tree,
-                       table_value("Диаметр нихромовой проволоки при температуре 700 С (мм): 0,45")]),
+                             "Таблица для расчета нагревательных элементов"), check_tree]),
     ("copper table", [*variant("Таблица допустимых нагрузок медных проводов",
                                "Таблица допустимых нагрузок медных проводов"), check_tree]),
     ("about", [focus("О программе", "push button"), press("Return"), notification(ABOUT), hear("^OK push button"),
                press("Return"), hear(r"^Вельтарин \(v1\.3 Beta\)$"), hear("^О программе push button")]),
+]
+
+# Flat review in a program started afresh: it reviews the window as Orca's
+# cache of it stands, and after many panels have come and gone that cache can
+# still hold a panel long hidden.
+TABLE_CASES = [
+    ("table value", [*mode("Таблицы", "Таблица для расчета нагревательных элементов",
+                           "Таблица для расчета нагревательных элементов"),
+                     table_value("Диаметр нихромовой проволоки при температуре 700 С (мм): 0,45")]),
 ]
 
 # Under a locale whose separator is the point.
@@ -486,7 +496,7 @@ POINT_CASES = [
 
 def run_cases(desktop, path):
     failures = []
-    for locale, cases in (("ru_RU.UTF-8", CASES), ("en_US.UTF-8", POINT_CASES)):
+    for locale, cases in (("ru_RU.UTF-8", CASES), ("ru_RU.UTF-8", TABLE_CASES), ("en_US.UTF-8", POINT_CASES)):
         program = Program(desktop, path, locale)
         try:
             for name, steps in cases:
