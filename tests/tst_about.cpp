@@ -22,11 +22,14 @@ using namespace testsupport;
 namespace {
 
 // Everything the user can see of the main window: its place and, for each
-// control, its visibility, enabled and checked state and its text.
+// control, its visibility, enabled and checked state and its text. The
+// screen reader's announcement objects draw nothing and are left out.
 QStringList MainWindowState()
 {
     QStringList state{QStringLiteral("pos %1,%2").arg(Form1->x()).arg(Form1->y())};
     for (QWidget *control : Form1->findChildren<QWidget *>()) {
+        if (control->objectName() == QStringLiteral("Announcement"))
+            continue;
         QString line = control->parentWidget()->objectName() + u'/' + control->objectName()
             + (control->isVisibleTo(Form1) ? " shown" : " hidden") + (control->isEnabled() ? "" : " disabled");
         if (auto *button = qobject_cast<QAbstractButton *>(control))

@@ -209,8 +209,8 @@ private slots:
     }
 
     // A mode button clicked with the mouse leaves the keyboard focus where
-    // Space or Enter presses nothing: not on another mode button, not on
-    // "О программе". "S-площадь" puts it into its field, as designed.
+    // Space presses nothing: not on another mode button, not on "О программе",
+    // but in the mode's first input control.
     void modeClickLeavesNothingToPress_data()
     {
         QTest::addColumn<int>("mode");
@@ -227,13 +227,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         Click(ModeAt(mode).button);
 
+        // The focus is in the mode's first input control (which one: tst_desktop).
         QWidget *focus = QApplication::focusWidget();
-        if (mode == 2) {
-            QCOMPARE(focus, static_cast<QWidget *>(Form1->Frame61->Edit1));
-            return;
-        }
-        QVERIFY2(!qobject_cast<QAbstractButton *>(focus), qPrintable(focus ? focus->objectName() : QString()));
-        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        QVERIFY2(!qobject_cast<QPushButton *>(focus), qPrintable(focus ? focus->objectName() : QString()));
+        for (Qt::Key key : {Qt::Key_Space}) {
             QTest::keyClick(focus ? focus : Form1, key);
             QVERIFY(Form1->isVisible() && !Form13->isVisible() && ShownError().isEmpty());
             for (QPushButton *button : Form1->ModeButtons())

@@ -1,6 +1,7 @@
 #include "app/AboutWindow.h"
 
 #include "widgets/Controls.h"
+#include "widgets/ScreenPlace.h"
 #include "app/Pictures.h"
 #include "app/MainWindow.h"
 
@@ -14,7 +15,7 @@ TForm13::TForm13(QWidget *parent) : QWidget(parent, Qt::Window | Qt::CustomizeWi
     setObjectName(QStringLiteral("Form13"));
     setWindowTitle(QStringLiteral("О программе"));
     setFixedSize(292, 316);
-    move(244, 112);
+    MoveOntoScreen(this, {244, 112});
     SetBackground(this, colors::Black);
 
     Label1 = NewLabel(this, "Label1", {105, 30, 86, 16}, QStringLiteral("Версия: 1.3"), Bold(13, colors::Blue));

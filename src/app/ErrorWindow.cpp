@@ -1,6 +1,8 @@
 #include "app/ErrorWindow.h"
 
+#include "widgets/Access.h"
 #include "widgets/Controls.h"
+#include "widgets/ScreenPlace.h"
 #include "app/MainWindow.h"
 
 #include <QLabel>
@@ -13,7 +15,7 @@ TForm4::TForm4(QWidget *parent) : QWidget(parent, Qt::Window | Qt::CustomizeWind
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("ОШИБКА"));
     setFixedSize(536, 75);
-    move(121, 109);
+    MoveOntoScreen(this, {121, 109});
     SetBackground(this, colors::Black);
 
     Label1 = NewLabel(this, "Label1", {220, 0, 91, 21}, QStringLiteral("ОШИБКА"), Bold(19, colors::Red));
@@ -38,4 +40,6 @@ void ReportError(const QString &message)
     Form4->raise();
     Form4->activateWindow();
     Form4->Label2->setText(message);
+    // A screen reader speaks the window's title as it opens, but not a label.
+    Announce(Form4, message);
 }

@@ -1,6 +1,8 @@
 #include "app/MainWindow.h"
 
+#include "widgets/Access.h"
 #include "widgets/Controls.h"
+#include "widgets/ScreenPlace.h"
 #include "app/Pictures.h"
 #include "app/AboutWindow.h"
 #include "widgets/NumberControls.h"
@@ -18,6 +20,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -53,7 +56,7 @@ TForm1::TForm1(QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Вельтарин (v1.3 Beta)"));
     setFixedSize(551, 357);
-    move(120, 109);
+    MoveOntoScreen(this, {120, 109});
     setWindowIcon(ProgramIcon());
     SetBackground(this, palette().color(QPalette::Button));
     CreateControls();
@@ -109,6 +112,13 @@ void TForm1::CreateControls()
 
     for (QPushButton *button : {Button1, Button2, Button3, Button4, Button5})
         button->setCursor(Qt::PointingHandCursor);
+    // A screen reader names each panel after the variant or mode that shows it.
+    const std::array<QString, 10> panelNames{RadioButton1->text(), RadioButton2->text(), Label2->text(),
+                                             Label3->text(),       RadioButton3->text(), RadioButton4->text(),
+                                             RadioButton5->text(), RadioButton6->text(), RadioButton7->text(),
+                                             RadioButton8->text()};
+    for (std::size_t i = 0; i < panelNames.size(); ++i)
+        Panels()[i]->setAccessibleName(panelNames[i]);
     SetTabOrder({Button1, Button2, Button3, Button4, Button5, RadioButton1, RadioButton2, Frame21, Frame31, Frame51,
                  Frame61, RadioButton3, RadioButton4, Frame71, Frame81, RadioButton5, RadioButton6, Button6, Frame91,
                  Frame101, Frame111, Frame121, RadioButton7, RadioButton8, BitBtn1});
@@ -118,8 +128,8 @@ void TForm1::ConnectHandlers()
 {
     // A mode button disables itself, and Qt would pass its keyboard focus on
     // to the next control, where Space or Enter would press it by surprise.
-    // The window takes the focus before the handler runs; the reset of the
-    // panel entered may then put it into a field.
+    // The window takes the focus before the handler runs; after it, the
+    // first input control of the mode takes it, so the next key types.
     for (QPushButton *button : ModeButtons())
         connect(button, &QAbstractButton::clicked, this, [this] { setFocus(Qt::OtherFocusReason); });
     OnClick(Button1, this, &TForm1::Button1Click);
@@ -128,6 +138,14 @@ void TForm1::ConnectHandlers()
     OnClick(Button4, this, &TForm1::Button4Click);
     OnClick(Button5, this, &TForm1::Button5Click);
     OnClick(Button6, this, &TForm1::Button6Click);
+    for (QPushButton *button : ModeButtons())
+        connect(button, &QAbstractButton::clicked, this, [this] {
+            AnnounceShownPanel();
+            FirstInputControl()->setFocus(Qt::OtherFocusReason);
+        });
+    for (QRadioButton *button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6,
+                                 RadioButton7, RadioButton8})
+        connect(button, &QAbstractButton::clicked, this, [this] { AnnounceShownPanel(); });
     OnCheck(RadioButton1, this, &TForm1::RadioButton1Click);
     OnCheck(RadioButton2, this, &TForm1::RadioButton2Click);
     OnCheck(RadioButton3, this, &TForm1::RadioButton3Click);
@@ -149,6 +167,34 @@ std::array<QGroupBox *, 6> TForm1::GroupBoxes() const
 std::array<QWidget *, 10> TForm1::Panels() const
 {
     return {Frame21, Frame31, Frame51, Frame61, Frame71, Frame81, Frame91, Frame101, Frame111, Frame121};
+}
+
+QWidget *TForm1::ShownPanel() const
+{
+    for (QWidget *panel : Panels())
+        if (panel->isVisibleTo(this))
+            return panel;
+    return nullptr;
+}
+
+void TForm1::AnnounceShownPanel()
+{
+    if (QWidget *panel = ShownPanel())
+        Announce(this, panel->accessibleName());
+}
+
+QWidget *TForm1::FirstInputControl() const
+{
+    if (GroupBox6->isVisibleTo(this))
+        return RadioButton7;
+    QWidget *panel = ShownPanel();
+    for (QWidget *control = nextInFocusChain(); control != this; control = control->nextInFocusChain()) {
+        auto *field = qobject_cast<QLineEdit *>(control);
+        if (field && panel->isAncestorOf(field) && field->isVisibleTo(this) && field->isEnabled()
+            && !qobject_cast<QComboBox *>(field->parentWidget()))
+            return field;
+    }
+    return panel;
 }
 
 void TForm1::FormCreate() { Form1->Frame21->Selector.SelectRow(0); }
@@ -292,4 +338,6 @@ void TForm1::BitBtn1Click()
     Form13->show();
     Form13->raise();
     Form13->activateWindow();
+    // A screen reader speaks the window's title as it opens, not its lines.
+    Announce(Form13, WindowText(Form13));
 }

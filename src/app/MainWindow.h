@@ -92,6 +92,12 @@ private:
     void EnableModeButtonsBut(QPushButton *current) const;
     void ShowOnlyGroupBox(QGroupBox *shown) const;
     void ShowOnlyPanel(QWidget *shown) const;
+    // After a mode or variant button: a screen reader speaks the panel now
+    // shown; a mode button puts the focus into the mode's first input control
+    // (the first field of its panel, or the first table's radio button).
+    QWidget *ShownPanel() const;
+    void AnnounceShownPanel();
+    QWidget *FirstInputControl() const;
 };
 
 extern TForm1 *Form1;

@@ -17,6 +17,7 @@ void CreateForms()
 {
     PrepareArithmetic();
     SetUpStyle();
+    SetUpAccessibleRoles();
     SetUpFonts();
     ReadDecimalSeparator();
     Form1 = new TForm1;

@@ -1,6 +1,7 @@
 #include "panels/CalculationView.h"
 
 #include "app/ErrorWindow.h"
+#include "widgets/Access.h"
 #include "widgets/CoreText.h"
 
 #include <QLabel>
@@ -16,6 +17,7 @@ void ShowOutcome(const calc::Outcome &outcome, QLabel *resultLabel)
     switch (outcome.ending) {
     case calc::Outcome::Ending::Shown:
         resultLabel->setText(ToQString(outcome.text));
+        AnnounceValue(resultLabel);
         return;
     case calc::Outcome::Ending::Reported:
         ReportError(ToQString(outcome.text));

@@ -12,7 +12,8 @@ class QRadioButton;
 // is checked, otherwise the area.
 calc::Measure MeasureChosenBy(const QRadioButton *diameterButton);
 
-// Writes a result into `resultLabel` or reports a message in the error
+// Writes a result into `resultLabel`, and has a screen reader speak it with
+// its unit, or reports a message in the error
 // window; an error no stage caught is thrown on, for the handler guard's
 // default error box.
 void ShowOutcome(const calc::Outcome &outcome, QLabel *resultLabel);

@@ -18,6 +18,14 @@ QGroupBox *NewTableBox(QWidget *parent, const char *name, QRect place, const QSt
 QLabel *NewCell(QGroupBox *box, const char *name, QRect place, const QString &text);
 
 // The texts of a table's data, as its cells show them.
+class TableTexts;
+
+// A cell of the table's value `row`, `column`. A screen reader hears it with
+// its row's title and, below the first row, with the head of its column (the
+// first row's value): "Диаметр … (мм): 0,45", described "Допустимая сила тока (А): 3".
+QLabel *NewValueCell(QGroupBox *box, const char *name, QRect place, const TableTexts &texts, std::size_t row,
+                     std::size_t column);
+
 class TableTexts {
 public:
     explicit TableTexts(const ReferenceTable &table) : table_(table) {}
@@ -25,6 +33,9 @@ public:
     QString ColumnHeading() const;
     QString Heading(std::size_t row, std::size_t line) const;
     QString Value(std::size_t row, std::size_t column) const;
+    // What a row gives: its heading's lines, or for the first row the heading
+    // over the value columns where the table has one.
+    QString RowTitle(std::size_t row) const;
 
 private:
     const ReferenceTable &table_;

@@ -1,9 +1,12 @@
 #include "widgets/Access.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +14,8 @@
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -19,6 +24,11 @@ constexpr char kEnterButton[] = "veltarinEnterButton";
 // lines of one caption.
 constexpr int kFieldGap = 8;
 constexpr int kLineGap = 4;
+// Most pixels between a value label and its prefix or unit on the same line.
+constexpr int kBesideGap = 12;
+
+constexpr char kNotification[] = "veltarinNotification";
+constexpr char kAnnouncements[] = "Announcements";
 
 QAbstractButton *EnterButton(const QLineEdit *field)
 {
@@ -102,11 +112,16 @@ QList<QLabel *> CaptionLines(const QWidget *field)
     return lines;
 }
 
-void Name(QWidget *field)
+// Names a field after its caption; a field without one inside a group box
+// (a material list) after the box's title. Returns the name.
+QString Name(QWidget *field)
 {
     const QList<QLabel *> lines = CaptionLines(field);
-    if (lines.isEmpty())
-        return;
+    if (lines.isEmpty()) {
+        if (auto *box = qobject_cast<QGroupBox *>(field->parentWidget()); box && !box->title().isEmpty())
+            field->setAccessibleName(box->title());
+        return field->accessibleName();
+    }
     // A buddy label names its field for accessibility, always with its current text.
     lines.front()->setBuddy(field);
     QStringList notes;
@@ -114,6 +129,120 @@ void Name(QWidget *field)
         notes << lines[i]->text();
     if (!notes.isEmpty())
         field->setAccessibleDescription(notes.join(u' '));
+    return lines.front()->text();
+}
+
+// Presses a focused button on Enter or the keypad's Enter.
+class EnterPressesButton : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->isAutoRepeat())
+            return false;
+        auto *button = static_cast<QAbstractButton *>(watched);
+        if (!button->isEnabled() || !button->isVisible())
+            return false;
+        button->click();
+        return true;
+    }
+};
+
+// Roles Qt does not give: the announcement objects are notifications, and a
+// plain frame that holds controls is a panel. Qt gives a frame the role of a
+// top-level frame, and a screen reader then takes a panel's fields for
+// controls of an inactive window and does not speak them when they take the
+// focus. Factories see each class of an object's ancestry in turn, so a
+// QFrame subclass with an interface of its own (a label) never reaches here.
+QAccessibleInterface *ProgramRoles(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    if (widget->property(kNotification).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (className == QLatin1String("QFrame"))
+        return new QAccessibleWidget(widget, QAccessible::Pane);
+    return nullptr;
+}
+
+// The announcement objects of one window, used in turn. A screen reader may
+// take its time: it reads an object's name when it comes to the object's
+// appearance, so an object keeps its text for several announcements after
+// its own. They hide with the window, so showing the window again repeats
+// none of them.
+class Announcements : public QObject {
+public:
+    explicit Announcements(QWidget *window) : QObject(window)
+    {
+        setObjectName(QLatin1String(kAnnouncements));
+        for (QWidget *&slot : slots_)
+            slot = NewSlot(window);
+        window->installEventFilter(this);
+    }
+
+    static Announcements &Of(QWidget *window)
+    {
+        auto *existing = window->findChild<Announcements *>(QLatin1String(kAnnouncements), Qt::FindDirectChildrenOnly);
+        return existing ? *existing : *new Announcements(window);
+    }
+
+    void Announce(const QString &text)
+    {
+        QWidget *slot = slots_[next_];
+        next_ = (next_ + 1) % slots_.size();
+        slot->hide();
+        slot->setAccessibleName(text);
+        slot->show();
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            for (QWidget *slot : slots_)
+                slot->hide();
+        return false;
+    }
+
+private:
+    // One pixel in the corner, behind everything, drawing nothing.
+    static QWidget *NewSlot(QWidget *window)
+    {
+        auto *slot = new QWidget(window);
+        slot->setObjectName(QStringLiteral("Announcement"));
+        slot->setProperty(kNotification, true);
+        slot->setGeometry(0, 0, 1, 1);
+        slot->setAttribute(Qt::WA_TransparentForMouseEvents);
+        slot->setFocusPolicy(Qt::NoFocus);
+        slot->lower();
+        slot->hide();
+        return slot;
+    }
+
+    std::array<QWidget *, 8> slots_{};
+    std::size_t next_ = 0;
+};
+
+// The label of the same parent on the line of `value`, just left of it
+// (`left`) or just right of it.
+QLabel *LabelBeside(const QLabel *value, bool left)
+{
+    const QWidget *parent = value->parentWidget();
+    if (!parent)
+        return nullptr;
+    const QRect place = value->geometry();
+    for (QLabel *label : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        const QRect other = label->geometry();
+        const bool sameLine = other.top() <= place.bottom() && place.top() <= other.bottom();
+        const int gap = left ? place.left() - other.right() - 1 : other.left() - place.right() - 1;
+        if (label != value && sameLine && label->isVisibleTo(parent) && gap >= -2 && gap <= kBesideGap)
+            return label;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -149,12 +278,56 @@ void MakeCopyable(QLabel *label)
 
 void PressOkOnEnterOrEscape(QWidget *window) { window->installEventFilter(new EnterEscapeFilter(window)); }
 
+void SetUpAccessibleRoles() { QAccessible::installFactory(ProgramRoles); }
+
 void NameFieldsByCaptions(QWidget *window)
 {
     for (QLineEdit *field : window->findChildren<QLineEdit *>()) {
         if (!qobject_cast<QComboBox *>(field->parentWidget()))  // a list's own text box goes with the list
             Name(field);
     }
-    for (QComboBox *list : window->findChildren<QComboBox *>())
-        Name(list);
+    for (QComboBox *list : window->findChildren<QComboBox *>()) {
+        const QString name = Name(list);
+        if (QLineEdit *text = list->lineEdit())  // the text box of an editable list goes by the list's name
+            text->setAccessibleName(name);
+    }
+}
+
+void PressOnEnterWhenFocused(QAbstractButton *button)
+{
+    button->installEventFilter(new EnterPressesButton(button));
+}
+
+void Announce(QWidget *inWindow, const QString &text)
+{
+    Announcements::Of(inWindow->window()).Announce(text);
+}
+
+QString SpokenValue(const QLabel *value)
+{
+    QStringList parts;
+    const std::array<const QLabel *, 3> line{LabelBeside(value, true), value, LabelBeside(value, false)};
+    for (const QLabel *part : line)
+        if (part && !part->text().isEmpty())
+            parts << part->text();
+    return parts.join(u' ');
+}
+
+void AnnounceValue(QLabel *value) { Announce(value, SpokenValue(value)); }
+
+QString WindowText(const QWidget *window)
+{
+    QList<QLabel *> labels;
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (label->isVisibleTo(window) && !label->text().isEmpty())
+            labels << label;
+    const auto place = [window](const QLabel *label) { return label->mapTo(window, QPoint(0, 0)); };
+    std::sort(labels.begin(), labels.end(), [&place](const QLabel *a, const QLabel *b) {
+        const QPoint pa = place(a), pb = place(b);
+        return std::pair(pa.y(), pa.x()) < std::pair(pb.y(), pb.x());
+    });
+    QStringList texts;
+    for (const QLabel *label : labels)
+        texts << label->text();
+    return texts.join(u' ');
 }

@@ -208,6 +208,7 @@ QPushButton *NewButton(QWidget *parent, const char *name, QRect place, const QSt
 {
     auto *button = Place(new QPushButton(caption, parent), name, place);
     Apply(button, look, QPalette::ButtonText);
+    PressOnEnterWhenFocused(button);
     return button;
 }
 

@@ -47,6 +47,7 @@ QLabel *NewLabel(QWidget *parent, const char *name, QRect place, const QString &
 // The large lime-on-black label that shows a panel's result, "0" as designed;
 // its text can be selected and copied.
 QLabel *NewResultLabel(QWidget *parent, const char *name, QRect place);
+// A push button; Enter presses it when it has the focus, as Space does.
 QPushButton *NewButton(QWidget *parent, const char *name, QRect place, const QString &caption, const Look &look = {});
 // A radio button; a click anywhere in its rectangle checks it.
 QRadioButton *NewRadioButton(QWidget *parent, const char *name, QRect place, const QString &caption,

@@ -24,6 +24,7 @@ void MaterialSelector::Change() const
     if (row >= 0 && row < CustomRow()) {
         ShowCoefficientOf(row);
         HideCustomControls();
+        AnnounceValue(controls_.coefficient);
     } else if (row == CustomRow()) {
         controls_.coefficient->clear();
         ShowCustomControls();
@@ -32,7 +33,11 @@ void MaterialSelector::Change() const
     }
 }
 
-void MaterialSelector::ConfirmCustom() const { controls_.coefficient->setText(controls_.customField->text()); }
+void MaterialSelector::ConfirmCustom() const
+{
+    controls_.coefficient->setText(controls_.customField->text());
+    AnnounceValue(controls_.coefficient);
+}
 
 void MaterialSelector::SelectRow(int row) const { controls_.list->setCurrentIndex(row); }
 

@@ -30,10 +30,11 @@ public:
     MaterialSelector(MaterialTable table, SelectorControls controls, CustomRowFill fill);
 
     // The list's change event: a material row writes its coefficient and hides
-    // the custom-value controls; the custom row empties the label and shows
+    // the custom-value controls (a screen reader speaks the coefficient); the custom row empties the label and shows
     // them; no row (-1) changes nothing.
     void Change() const;
-    // The custom-value button: the field's text, as it stands, becomes the coefficient.
+    // The custom-value button: the field's text, as it stands, becomes the
+    // coefficient, and a screen reader speaks it.
     void ConfirmCustom() const;
 
     // Steps of the panels' entry resets; none runs a change handler.

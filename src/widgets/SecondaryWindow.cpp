@@ -81,11 +81,48 @@ private:
     bool holding_ = false;  // a dropped press whose button is still down
 };
 
+// Keeps the main window's focus frame across a visit to the secondary
+// window: a keyboard user who reached a button by Tab finds its frame again
+// when the main window is back. Qt forgets it while the window is hidden.
+class FocusFrameKeeper : public QObject {
+public:
+    FocusFrameKeeper(QWidget *window, QWidget *mainWindow) : QObject(window), mainWindow_(mainWindow)
+    {
+        mainWindow->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Hide:
+            framed_ = mainWindow_->testAttribute(Qt::WA_KeyboardFocusChange);
+            break;
+        case QEvent::Show:
+        case QEvent::WindowActivate:
+            if (framed_ && !mainWindow_->testAttribute(Qt::WA_KeyboardFocusChange)) {
+                mainWindow_->setAttribute(Qt::WA_KeyboardFocusChange);
+                mainWindow_->update();
+            }
+            // Once back in front, the window's frame follows the user again.
+            framed_ = framed_ && event->type() == QEvent::Show;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QWidget *mainWindow_;
+    bool framed_ = false;  // the main window showed its focus frame when it was hidden
+};
+
 }  // namespace
 
 void StandInForMainWindow(QWidget *window, QAbstractButton *ok, QWidget *mainWindow)
 {
     window->installEventFilter(new OkOnCloseOrMinimise(window, ok));
+    new FocusFrameKeeper(window, mainWindow);
     auto *shield = new StrayClickShield(window, mainWindow);
     QObject::connect(ok, &QAbstractButton::clicked, shield, [shield] { shield->Arm(); });
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The error and about windows are shown in place of the main window, which
-// is hidden until their "OK" brings it back. Two things a desktop does with
-// windows are answered here, the same for both.
+// is hidden until their "OK" brings it back. What a desktop and the keyboard
+// do with such windows is answered here, the same for both.
 
 class QAbstractButton;
 class QWidget;
@@ -12,6 +12,7 @@ class QWidget;
 //   manager may offer both although the window asks for neither); the main
 //   window is hidden meanwhile, so the program would otherwise be left with
 //   no window on screen;
+// - the main window shows its focus frame again when it showed it before;
 // - for the double-click interval after `ok` was pressed, a mouse click that
 //   reaches the main window does nothing: the second click of a double click
 //   on "OK" lands there, on whatever lies beneath.

@@ -137,4 +137,13 @@ double ContrastRatio(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-void SetUpStyle() { QApplication::setStyle(new ProgramStyle); }
+void SetUpStyle()
+{
+    auto *style = new ProgramStyle;
+    QApplication::setStyle(style);
+    // The windows' fixed colours were chosen against the light system colours:
+    // a dark desktop theme would put blue and red captions on dark buttons.
+    QPalette light = style->standardPalette();
+    style->polish(light);
+    QApplication::setPalette(light);
+}
