@@ -25,7 +25,9 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <sstream>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 using namespace testsupport;
 using cli::Option;
@@ -53,7 +55,9 @@ Ran RunCli(const QStringList &arguments, const std::string &input = {}, char16_t
 // signal ended it), standard output and standard error. Through system() and
 // files rather than QProcess: QProcess forks with the clone flag CLONE_PIDFD,
 // which the arm64 emulator (qemu 7.2) refuses, so the test could not start
-// the program there.
+// the program there. POSIX only: on Windows scripts/build-windows runs the
+// program itself.
+#ifndef _WIN32
 Ran RunBash(const QString &commandLine)
 {
     QTemporaryDir dir;
@@ -75,6 +79,7 @@ Ran RunBash(const QString &commandLine)
     ran.err = read(err);
     return ran;
 }
+#endif
 
 // "0,5" <-> "0.5": a row of the table as it reads under the other separator.
 QString Mirrored(QString text)
@@ -839,6 +844,9 @@ private slots:
     }
     void theProgram()
     {
+#ifdef _WIN32
+        QSKIP("needs a POSIX shell; scripts/build-windows runs the program under Wine");
+#else
         QFETCH(QString, words);
         QFETCH(QString, locale);
         QFETCH(int, status);
@@ -848,6 +856,7 @@ private slots:
                                 QStringLiteral(" " VELTARIN_CALC " ") + words);
         QCOMPARE(ran.status, status);
         QCOMPARE(ran.out + ran.err, output);
+#endif
     }
 };
 

@@ -57,9 +57,13 @@ QString Shown(std::u16string_view text)
 Extended Literal(std::string_view text) { return *exact::Read(U16(text), u'.'); }
 
 // The C library's reading of a text in C notation, whatever the locale (the
-// application object adopts the user's), where long double is the format.
-std::optional<Extended> CRead(const QString &text)
+// application object adopts the user's), where long double is the format and
+// the library reads in a given locale (not on Windows).
+std::optional<Extended> CRead([[maybe_unused]] const QString &text)
 {
+#ifdef _WIN32
+    return std::nullopt;
+#else
     if constexpr (std::numeric_limits<long double>::digits != 64 || std::numeric_limits<long double>::max_exponent != 16384)
         return std::nullopt;
     static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
@@ -68,6 +72,7 @@ std::optional<Extended> CRead(const QString &text)
     std::memcpy(&encoding.significand, &value, 8);
     std::memcpy(&encoding.signAndExponent, reinterpret_cast<const unsigned char *>(&value) + 8, 2);
     return Extended::FromEncoding(encoding);
+#endif
 }
 
 std::uint64_t Seed()

@@ -1,6 +1,9 @@
 #include "widgets/Fonts.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <utility>
 
 namespace {
 // The layouts were drawn for "MS Sans Serif" and, in the result labels, the
@@ -12,9 +15,28 @@ const QString kInstalledFamily = QStringLiteral("Liberation Sans");
 // Liberation Sans runs a few per cent wider than the face the layouts were
 // drawn for; drawn at this width every caption stays inside its control.
 constexpr int kStandardStretch = 96;
+
+// Windows has no Liberation Sans: the installer puts its faces into the
+// folder "fonts" beside the program, and the program adds them for itself,
+// once however often its windows are made.
+void AddFacesBesideProgram()
+{
+#ifdef Q_OS_WIN
+    static bool added = false;
+    if (std::exchange(added, true))
+        return;
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    for (const QString &face : folder.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(folder.filePath(face));
+#endif
+}
 }  // namespace
 
-void SetUpFonts() { QApplication::setFont(StandardFont(11)); }
+void SetUpFonts()
+{
+    AddFacesBesideProgram();
+    QApplication::setFont(StandardFont(11));
+}
 
 QFont StandardFont(int pixels, bool bold)
 {

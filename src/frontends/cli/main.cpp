@@ -7,12 +7,42 @@
 #include <QLocale>
 #include <iostream>
 
-int main(int argc, char *argv[])
+#ifdef _WIN32
+#include <windows.h>
+#include <shellapi.h>
+#endif
+
+namespace {
+#ifdef _WIN32
+// Windows hands main() its arguments in the ANSI code page, which cannot hold
+// every text ("медь" on a Western system): the wide command line holds them
+// whole. The texts written are UTF-8, which a console shows as such.
+QStringList ProgramArguments(int, char *[])
 {
-    std::ios::sync_with_stdio(false);
+    SetConsoleOutputCP(CP_UTF8);
+    int count = 0;
+    wchar_t **words = CommandLineToArgvW(GetCommandLineW(), &count);
+    QStringList arguments;
+    for (int i = 1; i < count; ++i)
+        arguments << QString::fromWCharArray(words[i]);
+    LocalFree(words);
+    return arguments;
+}
+#else
+QStringList ProgramArguments(int argc, char *argv[])
+{
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromUtf8(argv[i]);  // an invalid byte becomes U+FFFD, never a digit
+    return arguments;
+}
+#endif
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    std::ios::sync_with_stdio(false);
+    const QStringList arguments = ProgramArguments(argc, argv);
     // The rule the windows read their separator by, from the same locale.
     const char16_t separator = DecimalSeparatorFromSetting(Utf16(QLocale::system().decimalPoint()));
     return cli::Run(arguments, std::cin, std::cout, std::cerr, separator);
