@@ -3,6 +3,7 @@
 // outside its range, and hand over cleanly to the general path at the seams.
 
 #include "support/TestSupport.h"
+#include "support/Utf16Text.h"
 #ifndef Q_MOC_RUN  // moc cannot parse <compare>
 #include "support/ExactReference.h"
 #endif
@@ -38,15 +39,11 @@ QString Formatted(Extended value)
 {
     char16_t text[numbertext::kMaxFormattedLength];
     const std::size_t length = numbertext::FormatNumber(value, u',', text);
-    return QString::fromUtf16(text, static_cast<qsizetype>(length));
+    return ToQString({text, length});
 }
 
 // A value written in C notation, read by the exact model.
-Extended Literal(const char *text)
-{
-    const std::string_view view(text);
-    return *exact::Read(std::u16string(view.begin(), view.end()), u'.');
-}
+Extended Literal(const char *text) { return *exact::Read(testsupport::U16(text), u'.'); }
 
 // The neighbours of a positive normal number.
 Extended NextUp(Extended x)

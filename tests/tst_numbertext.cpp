@@ -5,6 +5,7 @@
 // The random cases are seeded; VELTARIN_SEED=<number> replays a failing run.
 
 #include "support/TestSupport.h"
+#include "support/Utf16Text.h"
 #ifndef Q_MOC_RUN  // moc cannot parse <compare>
 #include "support/ExactReference.h"
 #endif
@@ -28,9 +29,7 @@ struct Value {
     Extended value;
 };
 
-std::u16string U16(const QString &text) { return {reinterpret_cast<const char16_t *>(text.utf16()), static_cast<std::size_t>(text.size())}; }
-std::u16string U16(std::string_view text) { return {text.begin(), text.end()}; }
-QString Q(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+using testsupport::U16;
 
 bool Same(const std::optional<Extended> &a, const std::optional<Extended> &b)
 {
@@ -471,9 +470,9 @@ private slots:
         QTest::newRow("a million integer digits") << QString(1000000, u'7') << false;
         const exact::Decimal threshold = exact::Expand(OverflowThreshold(), 16319);
         const std::string below = threshold.digits.substr(0, 30);
-        QTest::newRow("just below the overflow threshold") << Q(Scientific(below, threshold.scale, u',')) << true;
-        QTest::newRow("just above the overflow threshold") << Q(Scientific(Increment(below), threshold.scale, u',')) << false;
-        QTest::newRow("the overflow threshold exactly") << Q(Scientific(threshold.digits, threshold.scale, u',')) << false;
+        QTest::newRow("just below the overflow threshold") << ToQString(Scientific(below, threshold.scale, u',')) << true;
+        QTest::newRow("just above the overflow threshold") << ToQString(Scientific(Increment(below), threshold.scale, u',')) << false;
+        QTest::newRow("the overflow threshold exactly") << ToQString(Scientific(threshold.digits, threshold.scale, u',')) << false;
         QTest::newRow("below half the smallest subnormal") << QStringLiteral("1,8225E-4951") << true;
         QTest::newRow("above half the smallest subnormal") << QStringLiteral("1,8226E-4951") << true;
     }
@@ -544,7 +543,7 @@ private slots:
             if (got == want)
                 return true;
             QTest::qFail(qPrintable(QStringLiteral("%1 (seed %2): wrote %3, expected %4")
-                                        .arg(Describe(value), QString::number(seed), Q(got), Q(want))),
+                                        .arg(Describe(value), QString::number(seed), ToQString(got), ToQString(want))),
                          __FILE__, __LINE__);
             return false;
         };
@@ -613,10 +612,10 @@ private slots:
         QFETCH(Value, value);
         QFETCH(QString, text);
         char16_t out[numbertext::kMaxFormattedLength];
-        QCOMPARE(Q({out, numbertext::FormatNumber(value.value, u',', out)}), text);
+        QCOMPARE(ToQString({out, numbertext::FormatNumber(value.value, u',', out)}), text);
         QString point = text;
         point.replace(u',', u'.');
-        QCOMPARE(Q({out, numbertext::FormatNumber(value.value, u'.', out)}), point);
+        QCOMPARE(ToQString({out, numbertext::FormatNumber(value.value, u'.', out)}), point);
     }
 
     // The formulas' constants are the extended numbers nearest to their decimals.

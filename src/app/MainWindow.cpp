@@ -1,9 +1,10 @@
 #include "app/MainWindow.h"
 
 #include "widgets/Controls.h"
+#include "widgets/SecondaryWindow.h"
 #include "app/Pictures.h"
 #include "app/AboutWindow.h"
-#include "widgets/NumberControls.h"
+#include "widgets/SeparatorSetting.h"
 #include "panels/FusingDiameterPanel.h"
 #include "panels/ResistancePanel.h"
 #include "panels/TemperaturePanel.h"
@@ -289,7 +290,5 @@ void TForm1::RadioButton8Click()
 void TForm1::BitBtn1Click()
 {
     Form1->hide();
-    Form13->show();
-    Form13->raise();
-    Form13->activateWindow();
+    ShowInFront(Form13);
 }

@@ -1,7 +1,7 @@
 #include "panels/CalculationView.h"
 
 #include "app/ErrorWindow.h"
-#include "widgets/CoreText.h"
+#include "bridge/CoreText.h"
 
 #include <QLabel>
 #include <QRadioButton>

@@ -16,3 +16,7 @@ class QWidget;
 //   reaches the main window does nothing: the second click of a double click
 //   on "OK" lands there, on whatever lies beneath.
 void StandInForMainWindow(QWidget *window, QAbstractButton *ok, QWidget *mainWindow);
+
+// Shows `window` (the main window or one standing in for it) in front of the
+// program's others, with the keyboard focus.
+void ShowInFront(QWidget *window);

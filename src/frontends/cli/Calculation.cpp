@@ -2,7 +2,7 @@
 
 #include "core/DecimalSeparator.h"
 #include "core/Errors.h"
-#include "widgets/CoreText.h"
+#include "bridge/CoreText.h"
 
 #include <string>
 
@@ -75,7 +75,7 @@ Answer AnswerOf(const calc::Outcome &outcome)
     case Ending::Reported:
         return {ToQString(outcome.text), false};
     case Ending::Uncaught:
-        return {QString::fromStdString(ErrorBoxText(outcome.uncaughtMessage)), false};
+        return {ErrorBoxText(QString::fromStdString(outcome.uncaughtMessage)), false};
     }
     return {};
 }

@@ -3,7 +3,7 @@
 #include "core/DecimalSeparator.h"
 #include "core/Materials.h"
 #include "core/ReferenceTables.h"
-#include "widgets/CoreText.h"
+#include "bridge/CoreText.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,8 @@
 // veltarin-calc: the eight calculations of the windows from the command line.
 
-#include "core/DecimalSeparator.h"
+#include "bridge/LocaleSeparator.h"
 #include "frontends/cli/Cli.h"
-#include "widgets/CoreText.h"
 
-#include <QLocale>
 #include <iostream>
 
 int main(int argc, char *argv[])
@@ -13,7 +11,6 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromUtf8(argv[i]);  // an invalid byte becomes U+FFFD, never a digit
-    // The rule the windows read their separator by, from the same locale.
-    const char16_t separator = DecimalSeparatorFromSetting(Utf16(QLocale::system().decimalPoint()));
-    return cli::Run(arguments, std::cin, std::cout, std::cerr, separator);
+    // The separator the windows would read, from the same locale.
+    return cli::Run(arguments, std::cin, std::cout, std::cerr, DecimalSeparatorOf(QLocale::system()));
 }
