@@ -9,6 +9,7 @@
 
 #include "Finding.h"
 
+#include "core/DecimalDigits.h"
 #include "core/NumberText.h"
 #include "support/ExactReference.h"
 
@@ -68,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     char printed[40];
     std::snprintf(printed, sizeof printed, "%.17Le", magnitude);  // d.ddddddddddddddddde[+-]x
     exact::Decimal digits{std::string(1, printed[0]) + std::string(printed + 2, 17), std::atoll(printed + 20) + 1};
-    const numbertext::Digits18 got = numbertext::ExpandTo18Digits(Extended::FromEncoding(X87Backend::ToEncoding(magnitude)));
+    numbertext::Digits18 got;
+    numbertext::ExpandTo18DigitsExact(Extended::FromEncoding(X87Backend::ToEncoding(magnitude)), got);
     if (std::string(got.digits, 18) != digits.digits || got.scale != digits.scale)
         fuzz::Finding("18 digits " + std::string(got.digits, 18) + "E" + std::to_string(got.scale) + " for "
                       + fuzz::Describe(value) + ", printf gives " + printed);

@@ -29,10 +29,11 @@ QString GeneralDigits(Extended magnitude, int &scale)
 // The fast expansion's digits and scale; an empty text when it declines.
 QString FastDigits(Extended magnitude, int &scale)
 {
-    char digits[18];
-    if (!numbertext::ExpandTo18DigitsFast(magnitude, digits, scale))
+    numbertext::Digits18 expansion;
+    if (!numbertext::ExpandTo18DigitsFast(magnitude, expansion))
         return {};
-    return QString::fromLatin1(digits, 18);
+    scale = expansion.scale;
+    return QString::fromLatin1(expansion.digits, 18);
 }
 
 QString Formatted(Extended value)

@@ -10,6 +10,7 @@
 #include "support/ExactReference.h"
 #endif
 
+#include "core/DecimalDigits.h"
 #include "core/NumberText.h"
 #include "core/WireConstants.h"
 
@@ -494,7 +495,8 @@ private slots:
         int cases = 0;
         const auto check = [&](Extended magnitude) {
             ++cases;
-            const numbertext::Digits18 got = numbertext::ExpandTo18Digits(magnitude);
+            numbertext::Digits18 got;
+            numbertext::ExpandTo18DigitsExact(magnitude, got);
             const exact::Decimal want = exact::RoundDigits(exact::Expand(magnitude), 18);
             if (std::string(got.digits, 18) == want.digits && got.scale == want.scale)
                 return true;

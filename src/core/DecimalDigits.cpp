@@ -1,16 +1,16 @@
 #include "core/DecimalDigits.h"
 
+#include "core/BigInt.h"
+
+#include <algorithm>
 #include <array>
-#include <cstdint>
+#include <charconv>
 #include <cstring>
 
 namespace numbertext {
 namespace {
 
 __extension__ typedef unsigned __int128 Wide;
-
-constexpr std::uint64_t kLow = 100000000000000000;  // 10^17
-constexpr std::uint64_t kHigh = kLow * 10;          // 10^18
 
 // 5^0 ... 5^27: 5^27 < 2^63, so a 64-bit significand times any of them fits
 // in 127 bits.
@@ -57,7 +57,7 @@ void WriteNineDigits(std::uint32_t n, char *out)
 
 }  // namespace
 
-bool ExpandTo18DigitsFast(Extended magnitude, char *digits, int &scale)
+bool ExpandTo18DigitsFast(Extended magnitude, Digits18 &expansion)
 {
     // magnitude = m * 2^e, from the encoding.
     const ExtendedEncoding encoding = magnitude.Encoding();
@@ -65,7 +65,7 @@ bool ExpandTo18DigitsFast(Extended magnitude, char *digits, int &scale)
     const int biased = extended::BiasedExponent(encoding);
     if (extended::IsNegative(encoding) || biased == 0 || biased == extended::kExponentMask || !extended::HasIntegerBit(encoding))
         return false;
-    const int e = biased - 16383 - 63;
+    const int e = extended::QuantumExponent(encoding);
 
     // 10^d <= magnitude < 10^(d + 1). Since 2^(e + 63) <= magnitude, d starts
     // at floor((e + 63) * log10 2) (log10 2 ~ 78913 / 2^18) and is corrected.
@@ -101,27 +101,108 @@ bool ExpandTo18DigitsFast(Extended magnitude, char *digits, int &scale)
             const Wide twice = (numerator - truncated * denominator) * 2;
             rest = twice > denominator ? 1 : twice == denominator ? 0 : -1;
         }
-        if (truncated >= kHigh) {
+        if (truncated >= kTenTo18) {
             ++d;
             continue;
         }
-        if (truncated < kLow) {
+        if (truncated < kTenTo17) {
             --d;
             continue;
         }
         auto q = static_cast<std::uint64_t>(truncated);
         if (rest > 0 || (rest == 0 && (q & 1) != 0))
             ++q;
-        if (q == kHigh) {
-            q = kLow;
+        if (q == kTenTo18) {
+            q = kTenTo17;
             ++d;
         }
-        WriteNineDigits(static_cast<std::uint32_t>(q / 1000000000), digits);
-        WriteNineDigits(static_cast<std::uint32_t>(q % 1000000000), digits + 9);
-        scale = d + 1;
+        WriteNineDigits(static_cast<std::uint32_t>(q / 1000000000), expansion.digits);
+        WriteNineDigits(static_cast<std::uint32_t>(q % 1000000000), expansion.digits + 9);
+        expansion.scale = d + 1;
         return true;
     }
     return false;
+}
+
+#if defined(VELTARIN_HAS_X87_BACKEND)
+// std::to_chars writes "d.ddddddddddddddddde+X", rounding the exact value to
+// nearest. A text of any other shape answers false, so no locale setting can
+// slip a wrong digit through.
+bool ExpandTo18DigitsByLibrary(Extended magnitude, Digits18 &expansion)
+{
+    char text[40];
+    const auto written = std::to_chars(text, text + sizeof text, magnitude.Stored(),
+                                       std::chars_format::scientific, 17);
+    if (written.ec != std::errc() || written.ptr - text < 22 || text[19] != 'e')
+        return false;
+    expansion.digits[0] = text[0];
+    std::memcpy(expansion.digits + 1, text + 2, 17);
+    if (!std::all_of(expansion.digits, expansion.digits + 18, [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    int exponent = 0;
+    const char *start = text + 20 + (text[20] == '+');
+    if (std::from_chars(start, written.ptr, exponent).ptr != written.ptr)
+        return false;
+    expansion.scale = exponent + 1;
+    return true;
+}
+#else
+bool ExpandTo18DigitsByLibrary(Extended, Digits18 &) { return false; }
+#endif
+
+bool ExpandTo18DigitsExact(Extended magnitude, Digits18 &expansion)
+{
+    // magnitude = m * 2^e.
+    const ExtendedEncoding encoding = magnitude.Encoding();
+    if (encoding.significand == 0) {
+        std::fill(std::begin(expansion.digits), std::end(expansion.digits), '0');
+        expansion.scale = 0;
+        return true;
+    }
+    const long e = extended::QuantumExponent(encoding);
+    const BigInt m(encoding.significand);
+    const long top = m.BitLength() - 1 + e;
+    // magnitude * 10^k has 18 digits before the point; log10(2) ~ 78913 / 2^18.
+    long k = 17 - ((top * 78913) >> 18);
+    for (;;) {
+        // magnitude * 10^k = m * 5^k * 2^(e + k) as num / den.
+        BigInt num = m;
+        BigInt den(1);
+        if (k >= 0)
+            num.MulPow5(k);
+        else
+            den.MulPow5(-k);
+        if (e + k >= 0)
+            num.ShiftLeft(e + k);
+        else
+            den.ShiftLeft(-(e + k));
+        if (num.BitLength() - den.BitLength() > 63) {
+            --k;
+            continue;
+        }
+        Division division = DivideShort(num, den, 64);
+        std::uint64_t digits = division.quotient.Bits64(0);
+        if (digits >= kTenTo18) {
+            --k;
+            continue;
+        }
+        if (digits < kTenTo17) {
+            ++k;
+            continue;
+        }
+        division.remainder.ShiftLeft(1);
+        const int half = Compare(division.remainder, den);
+        if (half > 0 || (half == 0 && (digits & 1) != 0)) {
+            if (++digits == kTenTo18) {
+                digits = kTenTo17;
+                --k;
+            }
+        }
+        for (int d = 17; d >= 0; --d, digits /= 10)
+            expansion.digits[d] = static_cast<char>('0' + digits % 10);
+        expansion.scale = static_cast<int>(18 - k);
+        return true;
+    }
 }
 
 }  // namespace numbertext

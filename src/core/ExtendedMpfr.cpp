@@ -1,6 +1,5 @@
 #include "core/ExtendedMpfr.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #define MPFR_USE_INTMAX_T 1
@@ -40,7 +39,7 @@ void Load(mpfr_ptr x, ExtendedEncoding e)
         break;
     }
     // Exact: 64 bits fit the precision, and the weight lies within the range.
-    const intmax_t power = std::max(BiasedExponent(e), 1) - kBias - 63;
+    const intmax_t power = QuantumExponent(e);
     mpfr_set_uj_2exp(x, e.significand, power, MPFR_RNDN);
     if (sign < 0)
         mpfr_neg(x, x, MPFR_RNDN);

@@ -1,15 +1,13 @@
 #include "core/NumberText.h"
 
+#include "core/BigInt.h"
 #include "core/DecimalDigits.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <limits>
-#include <vector>
 
 namespace numbertext {
 namespace {
@@ -41,183 +39,6 @@ constexpr long kMaxLeadingBit = 16383;  // the largest finite is below 2^16384
 constexpr long kMinQuantum = kMinQuantumExponent;  // the smallest subnormal, 2^-16445
 
 const Extended kZero = 0;
-
-// A non-negative integer of any size, in 32-bit limbs, lowest first, with no
-// zero limb on top. Only what exact conversion needs.
-class BigInt {
-public:
-    BigInt() = default;
-    explicit BigInt(std::uint64_t value)
-    {
-        for (; value != 0; value >>= 32)
-            limbs_.push_back(static_cast<std::uint32_t>(value));
-    }
-
-    bool IsZero() const { return limbs_.empty(); }
-
-    long BitLength() const
-    {
-        if (limbs_.empty())
-            return 0;
-        return static_cast<long>(limbs_.size() - 1) * 32 + std::bit_width(limbs_.back());
-    }
-
-    bool Bit(long i) const
-    {
-        if (i < 0)
-            return false;
-        const auto limb = static_cast<std::size_t>(i / 32);
-        return limb < limbs_.size() && ((limbs_[limb] >> (i % 32)) & 1) != 0;
-    }
-
-    // Whether any bit below bit `i` is set.
-    bool AnyBitBelow(long i) const
-    {
-        if (i <= 0)
-            return false;
-        const std::size_t whole = std::min(static_cast<std::size_t>(i / 32), limbs_.size());
-        for (std::size_t k = 0; k < whole; ++k)
-            if (limbs_[k] != 0)
-                return true;
-        const int part = static_cast<int>(i % 32);
-        return whole < limbs_.size() && part != 0 && (limbs_[whole] & ((std::uint32_t{1} << part) - 1)) != 0;
-    }
-
-    // Bits `from` to `from` + 63 as one number; bits above the top read as 0.
-    std::uint64_t Bits64(long from) const
-    {
-        std::uint64_t bits = 0;
-        for (int k = 0; k < 64; ++k)
-            if (Bit(from + k))
-                bits |= std::uint64_t{1} << k;
-        return bits;
-    }
-
-    void SetBit(long i)
-    {
-        const auto limb = static_cast<std::size_t>(i / 32);
-        if (limb >= limbs_.size())
-            limbs_.resize(limb + 1, 0);
-        limbs_[limb] |= std::uint32_t{1} << (i % 32);
-    }
-
-    // *this = *this * factor + addend.
-    void MulAdd(std::uint32_t factor, std::uint32_t addend)
-    {
-        std::uint64_t carry = addend;
-        for (std::uint32_t &limb : limbs_) {
-            const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-            limb = static_cast<std::uint32_t>(product);
-            carry = product >> 32;
-        }
-        if (carry != 0)
-            limbs_.push_back(static_cast<std::uint32_t>(carry));
-        Trim();
-    }
-
-    void MulPow5(long long k)
-    {
-        constexpr std::uint32_t kPow5_13 = 1220703125;  // the largest power of 5 in 32 bits
-        for (; k >= 13; k -= 13)
-            MulAdd(kPow5_13, 0);
-        std::uint32_t rest = 1;
-        for (; k > 0; --k)
-            rest *= 5;
-        MulAdd(rest, 0);
-    }
-
-    void ShiftLeft(long bits)
-    {
-        if (limbs_.empty() || bits <= 0)
-            return;
-        const int part = static_cast<int>(bits % 32);
-        if (part != 0) {
-            std::uint32_t carry = 0;
-            for (std::uint32_t &limb : limbs_) {
-                const std::uint32_t next = limb >> (32 - part);
-                limb = (limb << part) | carry;
-                carry = next;
-            }
-            if (carry != 0)
-                limbs_.push_back(carry);
-        }
-        limbs_.insert(limbs_.begin(), static_cast<std::size_t>(bits / 32), 0);
-    }
-
-    void ShiftRight(long bits)
-    {
-        if (bits <= 0)
-            return;
-        const auto whole = static_cast<std::size_t>(bits / 32);
-        if (whole >= limbs_.size()) {
-            limbs_.clear();
-            return;
-        }
-        limbs_.erase(limbs_.begin(), limbs_.begin() + static_cast<std::ptrdiff_t>(whole));
-        const int part = static_cast<int>(bits % 32);
-        if (part != 0) {
-            for (std::size_t k = 0; k < limbs_.size(); ++k) {
-                const std::uint32_t high = k + 1 < limbs_.size() ? limbs_[k + 1] << (32 - part) : 0;
-                limbs_[k] = (limbs_[k] >> part) | high;
-            }
-        }
-        Trim();
-    }
-
-    friend int Compare(const BigInt &a, const BigInt &b)
-    {
-        if (a.limbs_.size() != b.limbs_.size())
-            return a.limbs_.size() < b.limbs_.size() ? -1 : 1;
-        for (std::size_t k = a.limbs_.size(); k-- > 0;)
-            if (a.limbs_[k] != b.limbs_[k])
-                return a.limbs_[k] < b.limbs_[k] ? -1 : 1;
-        return 0;
-    }
-
-    // *this -= other, where other <= *this.
-    void Subtract(const BigInt &other)
-    {
-        std::uint64_t borrow = 0;
-        for (std::size_t k = 0; k < limbs_.size(); ++k) {
-            const std::uint64_t subtrahend = (k < other.limbs_.size() ? other.limbs_[k] : 0) + borrow;
-            borrow = limbs_[k] < subtrahend ? 1 : 0;
-            limbs_[k] = static_cast<std::uint32_t>(limbs_[k] - subtrahend);
-        }
-        Trim();
-    }
-
-private:
-    void Trim()
-    {
-        while (!limbs_.empty() && limbs_.back() == 0)
-            limbs_.pop_back();
-    }
-
-    std::vector<std::uint32_t> limbs_;
-};
-
-struct Division {
-    BigInt quotient;
-    BigInt remainder;
-};
-
-// num / den by shift and subtract, for a quotient below 2^bits.
-Division DivideShort(const BigInt &num, const BigInt &den, long bits)
-{
-    Division result;
-    result.remainder = num;
-    result.remainder.ShiftRight(bits);  // below den, since the quotient fits in `bits`
-    for (long i = bits - 1; i >= 0; --i) {
-        result.remainder.ShiftLeft(1);
-        if (num.Bit(i))
-            result.remainder.SetBit(0);
-        if (Compare(result.remainder, den) >= 0) {
-            result.remainder.Subtract(den);
-            result.quotient.SetBit(i);
-        }
-    }
-    return result;
-}
 
 // The magnitude b * 2^e, plus a fraction of b's last unit when `sticky` (then
 // b has at least 66 bits), rounded once to extended, ties to even. Nothing
@@ -408,92 +229,6 @@ std::optional<Extended> ParseNumber(std::u16string_view text, char16_t separator
     return negative ? -magnitude : magnitude;
 }
 
-Digits18 ExpandTo18Digits(Extended magnitude)
-{
-    // magnitude = m * 2^e; a zero exponent field has the weight of field 1.
-    const ExtendedEncoding encoding = magnitude.Encoding();
-    if (encoding.significand == 0)
-        return {{'0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0'}, 0};
-    const long e = std::max<long>(BiasedExponent(encoding), 1) - kBias - 63;
-    const BigInt m(encoding.significand);
-    const long top = m.BitLength() - 1 + e;
-    constexpr std::uint64_t kLow = 100000000000000000;  // 10^17
-    constexpr std::uint64_t kHigh = kLow * 10;
-    // magnitude * 10^k has 18 digits before the point; log10(2) ~ 78913 / 2^18.
-    long k = 17 - ((top * 78913) >> 18);
-    for (;;) {
-        // magnitude * 10^k = m * 5^k * 2^(e + k) as num / den.
-        BigInt num = m;
-        BigInt den(1);
-        if (k >= 0)
-            num.MulPow5(k);
-        else
-            den.MulPow5(-k);
-        if (e + k >= 0)
-            num.ShiftLeft(e + k);
-        else
-            den.ShiftLeft(-(e + k));
-        if (num.BitLength() - den.BitLength() > 63) {
-            --k;
-            continue;
-        }
-        Division division = DivideShort(num, den, 64);
-        std::uint64_t digits = division.quotient.Bits64(0);
-        if (digits >= kHigh) {
-            --k;
-            continue;
-        }
-        if (digits < kLow) {
-            ++k;
-            continue;
-        }
-        division.remainder.ShiftLeft(1);
-        const int half = Compare(division.remainder, den);
-        if (half > 0 || (half == 0 && (digits & 1) != 0)) {
-            if (++digits == kHigh) {
-                digits = kLow;
-                --k;
-            }
-        }
-        Digits18 result;
-        for (int d = 17; d >= 0; --d, digits /= 10)
-            result.digits[d] = static_cast<char>('0' + digits % 10);
-        result.scale = static_cast<int>(18 - k);
-        return result;
-    }
-}
-
-namespace {
-
-#if defined(VELTARIN_HAS_X87_BACKEND)
-// The 18 digits from std::to_chars ("d.ddddddddddddddddde+X"), which rounds
-// the exact value to nearest; only where long double is the format itself.
-// Answers false when the text is not of that shape, so no locale setting can
-// slip a wrong digit through.
-bool ExpandTo18DigitsByLibrary(Extended magnitude, Digits18 &expansion)
-{
-    char text[40];
-    const auto written = std::to_chars(text, text + sizeof text, magnitude.Stored(),
-                                       std::chars_format::scientific, 17);
-    if (written.ec != std::errc() || written.ptr - text < 22 || text[19] != 'e')
-        return false;
-    expansion.digits[0] = text[0];
-    std::memcpy(expansion.digits + 1, text + 2, 17);
-    if (!std::all_of(expansion.digits, expansion.digits + 18, [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    int exponent = 0;
-    const char *start = text + 20 + (text[20] == '+');
-    if (std::from_chars(start, written.ptr, exponent).ptr != written.ptr)
-        return false;
-    expansion.scale = exponent + 1;
-    return true;
-}
-#else
-bool ExpandTo18DigitsByLibrary(Extended, Digits18 &) { return false; }
-#endif
-
-}  // namespace
-
 std::size_t FormatNumber(Extended value, char16_t separator, char16_t *out)
 {
     char16_t *p = out;
@@ -535,9 +270,8 @@ std::size_t FormatNumber(Extended value, char16_t separator, char16_t *out)
     // A pseudo-denormal (exponent field 0 with the integer bit set) goes
     // straight to the big integer: the library misreads its weight.
     const bool canonical = BiasedExponent(encoding) != 0;
-    if (!ExpandTo18DigitsFast(absolute, expansion.digits, expansion.scale)
-        && !(canonical && ExpandTo18DigitsByLibrary(absolute, expansion)))
-        expansion = ExpandTo18Digits(absolute);
+    if (!ExpandTo18DigitsFast(absolute, expansion) && !(canonical && ExpandTo18DigitsByLibrary(absolute, expansion)))
+        ExpandTo18DigitsExact(absolute, expansion);
     char *digits = expansion.digits;
     int scale = expansion.scale;  // magnitude = 0.d1d2... * 10^scale
 
