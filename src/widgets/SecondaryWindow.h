@@ -2,7 +2,8 @@
 
 // The error and about windows are shown in place of the main window, which
 // is hidden until their "OK" brings it back. Two things a desktop does with
-// windows are answered here, the same for both.
+// windows are answered here, the same for both, and every switch between the
+// windows shows the next one the same way.
 
 class QAbstractButton;
 class QWidget;
