@@ -1,8 +1,13 @@
-// The command line's batch mode: 10^5 lines of every calculation, with some
-// errors among them, piped through the program from a file; the median
-// over several runs of the whole process, start-up included.
+// The command line's batch mode, the whole process timed on files of lines:
+//   - 10^5 lines of every calculation of the windows, then 10^5 lines of
+//     gauges, heaters and voltage drops, with some errors among them: the
+//     median rate over several runs, start-up included;
+//   - 10^5 lines of the eight calculations against awk computing the same
+//     formulas from the same numbers and printing them with "%.15g": CPU
+//     time per line (user and system, from wait4) of alternating runs, and
+//     the median of the paired ratios.
 //
-//   bench_batch <veltarin-calc>
+//   bench_batch <veltarin-calc> <awk> [backend label]
 
 #include "Table.h"
 
@@ -12,6 +17,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -20,6 +26,7 @@ namespace {
 
 constexpr int kLines = 100000;
 constexpr int kRuns = 5;
+constexpr int kPairs = 7;
 
 // The eight calculations with everyday numbers, and lines that fail.
 const char *const kCalculations[] = {
@@ -39,20 +46,164 @@ const char *const kCalculations[] = {
     "# a comment",
 };
 
-std::string BatchFile()
+// Gauges both ways, heaters and drops, and lines that fail.
+const char *const kNewCalculations[] = {
+    "gauge --awg 24 --material медь",
+    "gauge --swg 18",
+    "gauge --metric 2,5 --material aluminium",
+    "gauge --to awg --diameter 0,5",
+    "gauge --to metric --area 3 --round up",
+    "heater --power 1000 --voltage 220",
+    "heater --power 500 --voltage 36 --diameter 1",
+    "drop --current 10 --length 20 --area 1,5",
+    "drop --current 16 --length 50 --diameter 2 --phases 3 --voltage 400",
+    "heater --power 2000 --voltage 220",
+    "gauge --to swg --diameter 20",
+    "# a comment",
+};
+
+// The same formulas for awk, one line each: a letter for the formula, then
+// its operands as the calculation reads them (a material's coefficient from
+// its table). The constants are the calculator's: 0.785 = S / d², 1.27 its
+// inverse, 0.005 mm the fusing formulas' allowance.
+const char *const kAwkProgram = R"(
+$1 == "r" { x = 1.27 * $2 * $4 / ($3 * $3) }
+$1 == "t" { x = (($4 - 18) * $2 + 1) * $3 }
+$1 == "l" { x = $3 * $3 * (0.785 * $2) / $4 }
+$1 == "a" { x = $2 * $2 * 0.785 }
+$1 == "s" { x = sqrt(1.27 * $2) }
+$1 == "c" { x = $3 * $3 * (0.785 * $2) }
+$1 == "f" { x = ($3 - 0.005) / $2 }
+$1 == "d" { x = sqrt(1.27 * $2 / $3) }
+$1 == "g" { x = $2 * $3 + 0.005 }
+{ printf "%.15g\n", x }
+)";
+
+struct Material {
+    const char *name;
+    const char *resistivity;
+    const char *alpha;
+    const char *fusing;
+};
+const Material kMaterials[] = {
+    {"медь", "0.0175", "0.004", "0.034"},
+    {"iron", "0.135", "0.005", "0.127"},
+    {"Никелин", "0.4", "0.00022", "0.07"},
+};
+
+// n / 100 as a decimal text with a point: "0.05", "12.3".
+std::string Hundredths(int n)
 {
-    char path[] = "/tmp/veltarin-batch-XXXXXX";
-    const int fd = mkstemp(path);
+    std::string text = std::to_string(n / 100);
+    const int rest = n % 100;
+    if (rest != 0) {
+        text.push_back('.');
+        text.push_back(static_cast<char>('0' + rest / 10));
+        if (rest % 10 != 0)
+            text.push_back(static_cast<char>('0' + rest % 10));
+    }
+    return text;
+}
+
+// Line `line` of the mix for both programs: a calculation with numbers that
+// change from line to line.
+void MixLine(int line, std::string &calculation, std::string &arithmetic)
+{
+    const Material &m = kMaterials[static_cast<std::size_t>(line / 9 % 3)];
+    const std::string d = Hundredths(10 + line % 190);        // diameter 0.1 to 1.99 mm
+    const std::string n = Hundredths(100 + line * 7 % 9900);  // 1 to 99.99
+    const std::string name(m.name);
+    switch (line % 9) {
+    case 0:
+        calculation = "resistance --material " + name + " --diameter " + d + " --length " + n;
+        arithmetic = std::string("r ") + m.resistivity + " " + d + " " + n;
+        break;
+    case 1:
+        calculation = "temperature --resistance " + d + " --material " + name + " --temperature " + n;
+        arithmetic = std::string("t ") + m.alpha + " " + d + " " + n;
+        break;
+    case 2:
+        calculation = "length --resistance " + n + " --diameter " + d + " --material " + name;
+        arithmetic = "l " + n + " " + d + " " + m.resistivity;
+        break;
+    case 3:
+        calculation = "area --diameter " + d;
+        arithmetic = "a " + d;
+        break;
+    case 4:
+        calculation = "area --area " + n;
+        arithmetic = "s " + n;
+        break;
+    case 5:
+        calculation = "current --density " + n + " --diameter " + d;
+        arithmetic = "c " + n + " " + d;
+        break;
+    case 6:
+        calculation = "fusing-current --material " + name + " --diameter " + d;
+        arithmetic = std::string("f ") + m.fusing + " " + d;
+        break;
+    case 7:
+        calculation = "diameter --current " + n + " --density " + d;
+        arithmetic = "d " + n + " " + d;
+        break;
+    default:
+        calculation = "fusing-diameter --material " + name + " --current " + n;
+        arithmetic = std::string("g ") + m.fusing + " " + n;
+        break;
+    }
+}
+
+std::FILE *TemporaryFile(std::string &path)
+{
+    char name[] = "/tmp/veltarin-batch-XXXXXX";
+    const int fd = mkstemp(name);
     std::FILE *file = fd < 0 ? nullptr : fdopen(fd, "w");
     if (!file) {
         std::perror("batch file");
         std::exit(1);
     }
-    const int kinds = static_cast<int>(std::size(kCalculations));
+    path = name;
+    return file;
+}
+
+void Close(std::FILE *file)
+{
+    if (std::fclose(file) != 0) {
+        std::perror("batch file");
+        std::exit(1);
+    }
+}
+
+template <std::size_t kinds>
+std::string BatchFile(const char *const (&calculations)[kinds])
+{
+    std::string path;
+    std::FILE *file = TemporaryFile(path);
     for (int line = 0; line < kLines; ++line)
-        std::fprintf(file, "%s\n", kCalculations[line % kinds]);
-    std::fclose(file);
+        std::fprintf(file, "%s\n", calculations[static_cast<std::size_t>(line) % kinds]);
+    Close(file);
     return path;
+}
+
+struct MixFiles {
+    std::string calculations;
+    std::string arithmetic;
+};
+
+MixFiles MixFile()
+{
+    MixFiles files;
+    std::FILE *calculations = TemporaryFile(files.calculations);
+    std::FILE *arithmetic = TemporaryFile(files.arithmetic);
+    std::string calculation, formula;
+    for (int line = 0; line < kLines; ++line) {
+        MixLine(line, calculation, formula);
+        std::fprintf(calculations, "%s\n", calculation.c_str());
+        std::fprintf(arithmetic, "%s\n", formula.c_str());
+    }
+    Close(calculations);
+    Close(arithmetic);
+    return files;
 }
 
 double Seconds()
@@ -62,8 +213,16 @@ double Seconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// One run: the batch file on standard input, the answers thrown away.
-double RunOnce(const char *program, const std::string &input)
+double Seconds(const timeval &t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; }
+
+struct Times {
+    double wall = 0;
+    double cpu = 0;  // user and system
+};
+
+// One run of `arguments` with `input` on standard input and the output thrown
+// away; any status but `expectedStatus` is a fault.
+Times RunOnce(const std::vector<const char *> &arguments, const std::string &input, int expectedStatus)
 {
     const double start = Seconds();
     const pid_t child = fork();
@@ -72,37 +231,79 @@ double RunOnce(const char *program, const std::string &input)
         const int out = open("/dev/null", O_WRONLY);
         dup2(in, STDIN_FILENO);
         dup2(out, STDOUT_FILENO);
-        execl(program, program, "--batch", "--separator", ",", static_cast<char *>(nullptr));
-        std::perror(program);
+        std::vector<char *> argv;
+        for (const char *argument : arguments)
+            argv.push_back(const_cast<char *>(argument));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        std::perror(argv[0]);
         _exit(127);
     }
     int status = 0;
-    waitpid(child, &status, 0);
-    const double seconds = Seconds() - start;
-    // Status 1: some lines fail on purpose; anything else is a fault.
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 1) {
-        std::fprintf(stderr, "%s ended with status %d\n", program, status);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    const double wall = Seconds() - start;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != expectedStatus) {
+        std::fprintf(stderr, "%s ended with status %d\n", arguments[0], status);
         std::exit(1);
     }
-    return seconds;
+    return {wall, Seconds(usage.ru_utime) + Seconds(usage.ru_stime)};
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 }  // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: bench_batch <veltarin-calc>\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: bench_batch <veltarin-calc> <awk> [backend label]\n");
         return 2;
     }
-    const std::string input = BatchFile();
-    std::vector<double> runs;
-    for (int run = 0; run < kRuns; ++run)
-        runs.push_back(RunOnce(argv[1], input));
-    unlink(input.c_str());
-    std::sort(runs.begin(), runs.end());
-    const double median = runs[runs.size() / 2];
-    // 10^5 lines within two seconds.
-    bench::PrintRateRow("veltarin-calc --batch, 10⁵ lines", kLines / median, "lines", kLines / 2.0);
+    const char *program = argv[1];
+    const char *awk = argv[2];
+    const std::string backend = argc == 4 ? std::string(", ") + argv[3] : std::string();
+
+    // Status 1: some lines fail on purpose; 10^5 lines within two seconds.
+    const auto medianSeconds = [&](const std::string &input) {
+        std::vector<double> runs;
+        for (int run = 0; run < kRuns; ++run)
+            runs.push_back(RunOnce({program, "--batch", "--separator", ","}, input, 1).wall);
+        unlink(input.c_str());
+        return Median(runs);
+    };
+    bench::PrintRateRow("veltarin-calc --batch, 10⁵ lines" + backend, kLines / medianSeconds(BatchFile(kCalculations)),
+                        "lines", kLines / 2.0);
+    bench::PrintRateRow("veltarin-calc --batch, 10⁵ lines of gauge, heater, drop" + backend,
+                        kLines / medianSeconds(BatchFile(kNewCalculations)), "lines", kLines / 2.0);
+
+    // Every line of the mix computes: status 0.
+    const MixFiles mix = MixFile();
+    std::string awkName(awk);
+    awkName = awkName.substr(awkName.find_last_of('/') + 1);
+    std::vector<double> ours, theirs, ratios;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        const auto runOurs = [&] { return RunOnce({program, "--batch", "--separator", "."}, mix.calculations, 0).cpu; };
+        const auto runTheirs = [&] { return RunOnce({awk, kAwkProgram}, mix.arithmetic, 0).cpu; };
+        double a = 0, b = 0;
+        if (pair % 2 == 0) {
+            a = runOurs();
+            b = runTheirs();
+        } else {
+            b = runTheirs();
+            a = runOurs();
+        }
+        ours.push_back(a / kLines);
+        theirs.push_back(b / kLines);
+        ratios.push_back(a / b);
+    }
+    unlink(mix.calculations.c_str());
+    unlink(mix.arithmetic.c_str());
+    bench::PrintRatioRow("veltarin-calc --batch vs " + awkName + ", CPU time per line of the eight calculations" + backend,
+                         Median(ours), Median(theirs), Median(ratios), 1.0);
     return 0;
 }

@@ -221,10 +221,83 @@ bool CorpusAgrees()
     return agrees;
 }
 
+// The figures a run keeps for another: each row's name, time per operation
+// and ratio to the C library, one row a line, tab-separated.
+struct Figure {
+    std::string name;
+    double seconds = 0;
+    double ratio = 0;
+};
+
+void WriteFigures(const std::string &path, const std::vector<Figure> &figures)
+{
+    std::FILE *file = std::fopen(path.c_str(), "w");
+    if (!file) {
+        std::perror(path.c_str());
+        std::exit(1);
+    }
+    for (const Figure &f : figures) {
+        char seconds[32], ratio[32];
+        *std::to_chars(seconds, seconds + sizeof seconds - 1, f.seconds).ptr = '\0';
+        *std::to_chars(ratio, ratio + sizeof ratio - 1, f.ratio).ptr = '\0';
+        std::fprintf(file, "%s\t%s\t%s\n", f.name.c_str(), seconds, ratio);
+    }
+    if (std::fclose(file) != 0) {
+        std::perror(path.c_str());
+        std::exit(1);
+    }
+}
+
+std::vector<Figure> ReadFigures(const std::string &path)
+{
+    std::vector<Figure> figures;
+    std::FILE *file = std::fopen(path.c_str(), "r");
+    if (!file) {
+        std::perror(path.c_str());
+        std::exit(1);
+    }
+    char line[512];
+    while (std::fgets(line, sizeof line, file)) {
+        const std::string_view text(line);
+        const std::size_t first = text.find('\t');
+        const std::size_t second = text.find('\t', first + 1);
+        if (first == std::string_view::npos || second == std::string_view::npos)
+            continue;
+        Figure f{std::string(text.substr(0, first))};
+        std::from_chars(line + first + 1, line + second, f.seconds);
+        std::from_chars(line + second + 1, line + text.size(), f.ratio);
+        figures.push_back(f);
+    }
+    std::fclose(file);
+    return figures;
+}
+
+// The value of an option "--name=value" taken out of the arguments; empty
+// when it is not there.
+std::string TakeOption(int &argc, char **argv, std::string_view name)
+{
+    for (int k = 1; k < argc; ++k) {
+        const std::string_view argument(argv[k]);
+        if (argument.size() > name.size() && argument.substr(0, name.size()) == name && argument[name.size()] == '=') {
+            std::string value(argument.substr(name.size() + 1));
+            std::copy(argv + k + 1, argv + argc, argv + k);
+            --argc;
+            return value;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
+// --figures-out=FILE keeps this run's figures for a run of the other backend;
+// --compare-with=FILE adds, for every row, this backend against the figures
+// of that file: the ratio of the two ratios to the C library, each measured
+// in its own run, so that the load of either run falls out.
 int main(int argc, char **argv)
 {
+    const std::string figuresOut = TakeOption(argc, argv, "--figures-out");
+    const std::string compareWith = TakeOption(argc, argv, "--compare-with");
     // snprintf, like strtold_l above, works in the C locale.
     uselocale(CLocale());
     if (!CorpusAgrees())
@@ -244,12 +317,16 @@ int main(int argc, char **argv)
     };
 #if defined(VELTARIN_PORTABLE_EXTENDED)
     const std::string backend = ", MPFR backend";
+    const std::string comparison = ", MPFR vs x87 backend";
 #else
     const std::string backend;
+    const std::string comparison = ", x87 vs MPFR backend";
 #endif
+    std::vector<Figure> figures;
     const auto row = [&](const std::string &figure, const std::string &name, double goal) {
         const bench::Pair p = pairs.Of(name);
         bench::PrintRatioRow(figure + backend, p.candidate, p.baseline, p.ratio, goal);
+        figures.push_back({figure, p.candidate, p.ratio});
     };
     for (const auto &c : classes)
         row(std::string("ParseNumber vs strtold_l, ") + c.label, std::string("BM_ParseVsStrtold/") + c.corpus, c.goal);
@@ -257,5 +334,16 @@ int main(int argc, char **argv)
         row(std::string("ParseNumber vs from_chars, ") + c.label, std::string("BM_ParseVsFromChars/") + c.corpus, 1.0);
     row("FormatNumber vs snprintf %.15Lg, results", "BM_FormatVsSnprintf/results", 1.5);
     row("FormatNumber vs snprintf %.15Lg, beyond 1E-10 to 2^128", "BM_FormatVsSnprintf/extreme", 1.5);
+
+    if (!figuresOut.empty())
+        WriteFigures(figuresOut, figures);
+    if (!compareWith.empty()) {
+        // The MPFR backend is held to 1.25 times the x87 backend's figures.
+        for (const Figure &other : ReadFigures(compareWith))
+            for (const Figure &f : figures)
+                if (f.name == other.name && f.ratio > 0 && other.ratio > 0)
+                    bench::PrintRatioRow(f.name + comparison, f.seconds,
+                                         other.seconds, f.ratio / other.ratio, 1.25);
+    }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "frontends/cli/Cli.h"
 #include "frontends/cli/MaterialNames.h"
 #include "frontends/cli/ShellWords.h"
+#include "core/Heater.h"
 #include "panels/CurrentPanel.h"
 #include "panels/DiameterAreaPanel.h"
 #include "panels/DiameterForCurrentPanel.h"
@@ -174,6 +175,10 @@ QLabel *Drive(const cli::Request &r)
         Click(f->BitBtn1);
         return f->Label3;
     }
+    case cli::Command::Gauge:
+    case cli::Command::Heater:
+    case cli::Command::Drop:
+        break;  // no window computes these
     }
     return nullptr;
 }
@@ -195,6 +200,48 @@ QString WindowAnswer(const cli::Request &request, char16_t separator)
 const QString kBad = QString::fromUtf16(kBadNumber);
 const QString kZero = QString::fromUtf16(kZeroValue);
 const QString kZeroParam = QString::fromUtf16(kZeroParameter);
+
+// Standard error without its warning lines, which never change a result.
+QString WithoutWarnings(const QString &err)
+{
+    QStringList lines = err.split(u'\n');
+    lines.removeIf([](const QString &line) { return line.startsWith(QStringLiteral("предупреждение: ")); });
+    return lines.join(u'\n');
+}
+
+// A table of runs: the arguments, the status, standard output and standard error.
+void AddRunColumns()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+}
+
+void CompareRun()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const Ran ran = RunCli(arguments);
+    QCOMPARE(ran.out, out);
+    QCOMPARE(ran.err, err);
+    QCOMPARE(ran.status, status);
+}
+
+QString Warned(const QString &warning) { return QStringLiteral("предупреждение: ") + warning + u'\n'; }
+
+QString Usage(const QString &message)
+{
+    return QStringLiteral("veltarin-calc: ") + message + QStringLiteral("\nСправка: veltarin-calc --help\n");
+}
+
+const QString kAwg24 = QStringLiteral("ряд\tAWG\nразмер\t24\nдиаметр\t0,510559227062572\tмм\nплощадь\t0,204626518605904\tмм кв.\n");
+const QString kAwg25 = QStringLiteral("ряд\tAWG\nразмер\t25\nдиаметр\t0,454666121996703\tмм\nплощадь\t0,162276206755844\tмм кв.\n");
+const QString kHeater1000 = QStringLiteral(
+    "ток\t4,54545454545455\tА\nсопротивление в работе\t48,4\tОм\nсопротивление при 18 град. по С\t43,3715074287148\tОм\n"
+    "диаметр\t0,65\tмм\nдлина\t13,0770023477965\tм\nповерхностная нагрузка\t3,74669890650591\tВт/см кв.\n");
 
 }  // namespace
 
@@ -263,8 +310,8 @@ private slots:
         // The separator from the environment, then the same by --separator against the other.
         const Ran ran = RunCli(arguments, {}, separator.unicode());
         QCOMPARE(ran.status, status);
-        QCOMPARE(status == 0 ? ran.out : ran.err, expected + u'\n');
-        QCOMPARE(status == 0 ? ran.err : ran.out, QString());
+        QCOMPARE(status == 0 ? ran.out : WithoutWarnings(ran.err), expected + u'\n');
+        QCOMPARE(status == 0 ? WithoutWarnings(ran.err) : ran.out, QString());
         const char16_t other = separator == u',' ? u'.' : u',';
         const Ran chosen = RunCli(arguments + QStringList{"--separator", separator}, {}, other);
         QCOMPARE(chosen.status, ran.status);
@@ -456,6 +503,14 @@ private slots:
             const QString example = command.example.toString();
             QVERIFY(own.out.contains(QStringLiteral("veltarin-calc ") + name + u' ' + example + u'\n'));
             QCOMPARE(RunCli(QStringList{name} + example.split(u' ')).status, 0);
+            QCOMPARE(RunCli(QStringList{name} + example.split(u' '), {}, u'.').status, 0);
+        }
+        // The examples of the program's help compute under either separator.
+        for (const QString &line : help.out.split(u'\n')) {
+            if (!line.startsWith(QStringLiteral("  veltarin-calc ")) || line.contains(u'[') || line.contains(u'|'))
+                continue;
+            const QStringList example = line.mid(16).split(u' ');
+            QVERIFY2(RunCli(example, {}, u'.').status == 0 && RunCli(example, {}, u',').status == 0, qPrintable(line));
         }
         QVERIFY(RunCli({"--help", "table"}).out.contains(QStringLiteral("veltarin-calc table heating | copper")));
 
@@ -474,6 +529,278 @@ private slots:
         const QStringList copper = RunCli({"table", "copper"}).out.split(u'\n');
         QCOMPARE(copper[1], QStringLiteral("\tСечение провода (мм кв.)"));
         QCOMPARE(copper[3], QStringLiteral("Наибольший допустимый ток (А)\t0,7\t1\t1,3\t2,5\t3,5\t4\t5\t7\t10\t14\t17\t20\t25\t30\t54"));
+    }
+
+    // Worked sizes of the three series, both ways, and the round modes at and between sizes.
+    void gauge_data()
+    {
+        AddRunColumns();
+        const QString outside = QStringLiteral("провод вне ряда стандартных размеров\n");
+        QTest::newRow("AWG 24 copper") << QStringList{"gauge", "--awg", "24", "--material", "медь"} << 0
+                                       << kAwg24 + QStringLiteral("сопротивление 1 м\t0,0852608211235854\tОм\n") << "";
+        QTest::newRow("AWG 4/0") << QStringList{"gauge", "--awg", "4/0"} << 0
+                                 << "ряд\tAWG\nразмер\t4/0\nдиаметр\t11,684\tмм\nплощадь\t107,16494696\tмм кв.\n" << "";
+        QTest::newRow("AWG 0000 is 4/0") << QStringList{"gauge", "--awg=0000"} << 0
+                                         << "ряд\tAWG\nразмер\t4/0\nдиаметр\t11,684\tмм\nплощадь\t107,16494696\tмм кв.\n" << "";
+        QTest::newRow("AWG 56") << QStringList{"gauge", "--awg", "56"} << 0
+                                << "ряд\tAWG\nразмер\t56\nдиаметр\t0,0124949073527105\tмм\nплощадь\t0,000122556327155963\tмм кв.\n" << "";
+        QTest::newRow("SWG 7/0") << QStringList{"gauge", "--swg", "7/0"} << 0
+                                 << "ряд\tSWG\nразмер\t7/0\nдиаметр\t12,7\tмм\nплощадь\t126,61265\tмм кв.\n" << "";
+        QTest::newRow("SWG 18") << QStringList{"gauge", "--swg", "18"} << 0
+                                << "ряд\tSWG\nразмер\t18\nдиаметр\t1,2192\tмм\nплощадь\t1,1668621824\tмм кв.\n" << "";
+        QTest::newRow("SWG 50") << QStringList{"gauge", "--swg", "50"} << 0
+                                << "ряд\tSWG\nразмер\t50\nдиаметр\t0,0254\tмм\nплощадь\t0,0005064506\tмм кв.\n" << "";
+        QTest::newRow("metric 2,5 copper") << QStringList{"gauge", "--metric", "2,5", "--material", "copper"} << 0
+                                           << "ряд\tметрический\nразмер\t2,5\nдиаметр\t1,78185296812055\tмм\nплощадь\t2,5\tмм кв.\n"
+                                              "сопротивление 1 м\t0,007\tОм\n" << "";
+        QTest::newRow("metric 2.5 under the point") << QStringList{"gauge", "--metric", "2.5", "--separator", "."} << 0
+                                                    << "ряд\tметрический\nразмер\t2.5\nдиаметр\t1.78185296812055\tмм\nплощадь\t2.5\tмм кв.\n" << "";
+        const QString metric25 = QStringLiteral("ряд\tметрический\nразмер\t2,5\nдиаметр\t1,78185296812055\tмм\nплощадь\t2,5\tмм кв.\n");
+        for (const char *mode : {"nearest", "up", "down"})
+            QTest::addRow("at a size, %s", mode) << QStringList{"gauge", "--to", "metric", "--area", "2,5", "--round", mode} << 0 << metric25 << "";
+        QTest::newRow("between, up") << QStringList{"gauge", "--to", "awg", "--diameter", "0,5", "--round", "up"} << 0 << kAwg24 << "";
+        QTest::newRow("between, down") << QStringList{"gauge", "--to", "awg", "--diameter", "0,5", "--round", "down"} << 0 << kAwg25 << "";
+        QTest::newRow("below the middle") << QStringList{"gauge", "--to", "awg", "--diameter", "0,48"} << 0 << kAwg25 << "";
+        QTest::newRow("above the middle") << QStringList{"gauge", "--to", "awg", "--diameter", "0,482"} << 0 << kAwg24 << "";
+        QTest::newRow("by area") << QStringList{"gauge", "--to", "metric", "--area", "2", "--round", "up"} << 0
+                                 << "ряд\tметрический\nразмер\t2,5\nдиаметр\t1,78185296812055\tмм\nплощадь\t2,5\tмм кв.\n" << "";
+        QTest::newRow("thinner than the series") << QStringList{"gauge", "--to", "swg", "--diameter", "0,02"} << 1 << "" << outside;
+        QTest::newRow("thicker than the series, up") << QStringList{"gauge", "--to", "swg", "--diameter", "13", "--round", "up"}
+                                                     << 1 << "" << outside;
+        QTest::newRow("unknown size") << QStringList{"gauge", "--awg", "57"} << 1 << ""
+                                      << "в ряду AWG нет размера «57»; есть 4/0 … 56\n";
+        QTest::newRow("unknown size, escaped") << QStringList{"gauge", "--swg", "\x1b"} << 1 << ""
+                                               << "в ряду SWG нет размера «\\x1b»; есть 7/0 … 50\n";
+        QTest::newRow("not a number") << QStringList{"gauge", "--to", "awg", "--diameter", "x"} << 1 << "" << kBad + u'\n';
+        QTest::newRow("two series") << QStringList{"gauge", "--awg", "1", "--swg", "1"} << 2 << ""
+                                    << Usage("нужен ровно один из --awg, --swg, --metric, --to и --list");
+        QTest::newRow("no wire to match") << QStringList{"gauge", "--to", "awg"} << 2 << "" << Usage("с --to нужен --diameter или --area");
+        QTest::newRow("unknown round mode") << QStringList{"gauge", "--to", "awg", "--diameter", "1", "--round", "half"} << 2 << ""
+                                            << Usage("у параметра --round нет значения «half»: есть nearest, up, down");
+        QTest::newRow("unknown series") << QStringList{"gauge", "--list", "bwg"} << 2 << ""
+                                        << Usage("у параметра --list нет значения «bwg»: есть awg, swg, metric");
+    }
+    void gauge() { CompareRun(); }
+
+    void gaugeList()
+    {
+        const QStringList awg = RunCli({"gauge", "--list", "awg"}).out.split(u'\n');
+        QCOMPARE(awg.size(), 61);
+        QCOMPARE(awg[0], QStringLiteral("AWG\t4/0\t11,684\t107,16494696"));
+        QCOMPARE(awg[27], QStringLiteral("AWG\t24\t0,510559227062572\t0,204626518605904"));
+        QCOMPARE(RunCli({"gauge", "--list", "metric"}).out.split(u'\n').size(), 31);
+        QCOMPARE(RunCli({"gauge", "--list", "swg"}).out.split(u'\n').size(), 58);
+    }
+
+    void heater_data()
+    {
+        AddRunColumns();
+        QTest::newRow("1000 W at 220 V") << QStringList{"heater", "--power", "1000", "--voltage", "220"} << 0 << kHeater1000 << "";
+        QTest::newRow("nichrome named") << QStringList{"heater", "--power", "1000", "--voltage", "220", "--material", "нихром"} << 0
+                                        << kHeater1000 << "";
+        QTest::newRow("own coefficients") << QStringList{"heater", "--power", "1000", "--voltage", "220", "--resistivity", "1,1", "--alpha", "0"}
+                                          << 0
+                                          << "ток\t4,54545454545455\tА\nсопротивление в работе\t48,4\tОм\nсопротивление при 18 град. по С\t48,4\tОм\n"
+                                             "диаметр\t0,65\tмм\nдлина\t14,59315\tм\nповерхностная нагрузка\t3,35743759208014\tВт/см кв.\n"
+                                          << "";
+        QTest::newRow("thinner than the table") << QStringList{"heater", "--power", "1000", "--voltage", "220", "--diameter", "0,3"} << 0
+                                                << "ток\t4,54545454545455\tА\nсопротивление в работе\t48,4\tОм\n"
+                                                   "сопротивление при 18 град. по С\t43,3715074287148\tОм\nдиаметр\t0,3\tмм\n"
+                                                   "длина\t2,785633636217\tм\nповерхностная нагрузка\t38,108784711081\tВт/см кв.\n"
+                                                << Warned("диаметр тоньше, чем по таблице нагревательных элементов для тока 4,54545454545455 А: 0,65 мм");
+        QTest::newRow("at the table's end") << QStringList{"heater", "--power", "1540", "--voltage", "220"} << 0 << QStringLiteral("ток\t7\tА\nсопротивление в работе\t31,4285714285714\tОм\nсопротивление при 18 град. по С\t28,1633165121525\tОм\n"
+                                                           "диаметр\t0,85\tмм\nдлина\t14,5210700012033\tм\nповерхностная нагрузка\t3,97350284251836\tВт/см кв.\n") << "";
+        QTest::newRow("beyond the table") << QStringList{"heater", "--power", "2000", "--voltage", "220"} << 1 << ""
+                                          << QString::fromUtf16(calc::kBeyondHeatingTable) + u'\n';
+        QTest::newRow("zero power") << QStringList{"heater", "--power", "0", "--voltage", "220"} << 1 << ""
+                                    << "мощность должна быть больше нуля\n";
+        QTest::newRow("negative voltage") << QStringList{"heater", "--power", "1000", "--voltage", "-220"} << 1 << ""
+                                          << Warned("отрицательное значение параметра --voltage: -220") + "напряжение должно быть больше нуля\n";
+        QTest::newRow("coefficient missing") << QStringList{"heater", "--power", "1", "--voltage", "1", "--resistivity", "1"} << 2 << ""
+                                             << Usage("--resistivity и --alpha задаются вместе");
+        QTest::newRow("material and coefficient") << QStringList{"heater", "--power", "1", "--voltage", "1", "--material", "медь", "--alpha", "1"}
+                                                  << 2 << "" << Usage("задайте либо --material, либо --resistivity и --alpha");
+    }
+    void heater() { CompareRun(); }
+
+    void drop_data()
+    {
+        AddRunColumns();
+        const QStringList run = {"drop", "--current", "10", "--length", "20", "--area", "1,5"};
+        QTest::newRow("one phase") << run << 0 << "падение напряжения\t4,66666666666667\tВ\nпотери\t46,6666666666667\tВт\n" << "";
+        QTest::newRow("three phases") << run + QStringList{"--phases", "3", "--material", "медь"} << 0
+                                      << "падение напряжения\t4,04145188432738\tВ\nпотери\t70\tВт\n" << "";
+        QTest::newRow("per cent") << run + QStringList{"--voltage", "230"} << 0
+                                  << "падение напряжения\t4,66666666666667\tВ\nпотери\t46,6666666666667\tВт\n"
+                                     "падение в процентах\t2,02898550724638\t%\n" << "";
+        QTest::newRow("above 5 %") << run + QStringList{"--voltage", "12"} << 0
+                                   << "падение напряжения\t4,66666666666667\tВ\nпотери\t46,6666666666667\tВт\n"
+                                      "падение в процентах\t38,8888888888889\t%\n" << Warned("падение напряжения больше 5 %");
+        QTest::newRow("by diameter, own p") << QStringList{"drop", "--current", "10", "--length", "20", "--diameter", "1", "--resistivity", "0,0281"}
+                                            << 0 << "падение напряжения\t14,2748\tВ\nпотери\t142,748\tВт\n" << "";
+        QTest::newRow("zero diameter") << QStringList{"drop", "--current", "10", "--length", "20", "--diameter", "0"} << 1 << ""
+                                       << kZero + u'\n';
+        QTest::newRow("negative length") << QStringList{"drop", "--current", "1", "--length", "-1", "--area", "1", "--resistivity", "1"} << 0
+                                         << "падение напряжения\t-2\tВ\nпотери\t-2\tВт\n"
+                                         << Warned("отрицательное значение параметра --length: -1");
+        QTest::newRow("two phases") << run + QStringList{"--phases", "2"} << 2 << ""
+                                    << Usage("у параметра --phases нет значения «2»: есть 1, 3");
+    }
+    void drop() { CompareRun(); }
+
+    // Warnings go to standard error and leave the result and the status alone.
+    void warnings_data()
+    {
+        AddRunColumns();
+        QTest::newRow("negative length") << QStringList{"resistance", "--material", "медь", "--area", "1", "--length", " -10 "} << 0
+                                         << "-0,175\n" << Warned("отрицательное значение параметра --length: -10");
+        QTest::newRow("negative area, failed") << QStringList{"area", "--area", "-1"} << 1 << ""
+                                               << Warned("отрицательное значение параметра --area: -1") + kBad + u'\n';
+        QTest::newRow("minus zero") << QStringList{"area", "--diameter", "-0"} << 0 << "0\n" << "";
+        QTest::newRow("fusing, thin wire") << QStringList{"fusing-current", "--material", "медь", "--diameter", "0,2"} << 0
+                                           << "5,73529411764706\n" << "";
+        QTest::newRow("fusing, thick wire") << QStringList{"fusing-current", "--material", "медь", "--diameter", "0,3"} << 0
+                                            << "8,67647058823529\n"
+                                            << Warned("диаметр больше 0,2 мм: формула плавления верна для тонких проволочек до 0,2 мм");
+        QTest::newRow("fusing, computed thick wire") << QStringList{"fusing-diameter", "--material", "железо", "--current", "2", "--separator", "."}
+                                                     << 0 << "0.259\n"
+                                                     << Warned("диаметр больше 0.2 мм: формула плавления верна для тонких проволочек до 0.2 мм");
+    }
+    void warnings() { CompareRun(); }
+
+    // The working comes before the unchanged result lines, each beginning "# ".
+    void explain_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("working");
+        QTest::newRow("resistance") << QStringList{"resistance", "--material", "медь", "--diameter", "0,5", "--length", "10"}
+                                    << QStringList{"R = 1,27 × p × L / (d × d)", "p = 0,0175 Ом·мм кв./м", "d = 0,5 мм", "L = 10 м",
+                                                   "d × d = 0,25", "1,27 × p = 0,022225", "1,27 × p × L = 0,22225", "R = 0,889 Ом"};
+        QTest::newRow("temperature") << QStringList{"temperature", "--resistance", "2", "--alpha", "0,004", "--temperature", "68"}
+                                     << QStringList{"Rt = ((t − 18) × a + 1) × R", "a = 0,004 1/град. по С", "R = 2 Ом", "t = 68 град. по С",
+                                                    "t − 18 = 50", "(t − 18) × a = 0,2", "(t − 18) × a + 1 = 1,2", "Rt = 2,4 Ом"};
+        QTest::newRow("gauge") << QStringList{"gauge", "--awg", "4/0", "--material", "медь"}
+                               << QStringList{"d = 0,127 × r; r = 92 ^ ((36 − n) / 39); S = (d × d) × 0,785", "n = -3",
+                                              "(36 − n) / 39 = 1", "r = 92", "d = 11,684 мм", "S = 107,16494696 мм кв.",
+                                              "R1 = 1,27 × p × 1 / (d × d)", "p = 0,0175 Ом·мм кв./м", "R1 = 0,000162801601595642 Ом"};
+        QTest::newRow("heater") << QStringList{"heater", "--power", "1000", "--voltage", "220"}
+                                << QStringList{"I = P / U; Rг = (U × U) / P; R18 = Rг / ((700 − 18) × a + 1)",
+                                               "L = ((d × d) × (0,785 × R18)) / p; q = P / (((3,14 × d) × L) × 10)",
+                                               "P = 1000 Вт", "U = 220 В", "p = 1,1 Ом·мм кв./м", "a = 0,00017 1/град. по С",
+                                               "I = 4,54545454545455 А", "Rг = 48,4 Ом", "(700 − 18) × a + 1 = 1,11594",
+                                               "R18 = 43,3715074287148 Ом", "диаметр по таблице = 0,65 мм", "d = 0,65 мм",
+                                               "L = 13,0770023477965 м", "q = 3,74669890650591 Вт/см кв."};
+        QTest::newRow("drop") << QStringList{"drop", "--current", "10", "--length", "20", "--area", "1,5"}
+                              << QStringList{"R1 = p × L / S; ΔU = (2 × I) × R1; Pп = ((I × I) × R1) × 2", "I = 10 А", "L = 20 м",
+                                             "S = 1,5 мм кв.", "p = 0,0175 Ом·мм кв./м", "R1 = 0,233333333333333 Ом", "k = 2",
+                                             "ΔU = 4,66666666666667 В", "Pп = 46,6666666666667 Вт"};
+    }
+    void explain()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, working);
+        const Ran plain = RunCli(arguments);
+        const Ran explained = RunCli(arguments + QStringList{"--explain"});
+        QCOMPARE(explained.status, plain.status);
+        QString expected;
+        for (const QString &line : working)
+            expected += QStringLiteral("# ") + line + u'\n';
+        QCOMPARE(explained.out, expected + plain.out);
+    }
+
+    // Old and new commands in one batch: one line each, values tab-separated,
+    // warnings naming their line.
+    void batchOfNewCommands()
+    {
+        const Ran ran = RunCli({"--batch"}, "area --diameter 2\n"
+                                            "gauge --awg 24 --material медь\n"
+                                            "\n"
+                                            "heater --power 1000 --voltage 220 --diameter 0,3\n"
+                                            "drop --current 10 --length 20 --area 1,5 --phases 3\n"
+                                            "gauge --list awg\n"
+                                            "drop --current 10 --length 20 --area 1,5 --explain\n"
+                                            "heater --power 2000 --voltage 220\n");
+        QCOMPARE(ran.status, 1);
+        QCOMPARE(ran.out.split(u'\n'),
+                 QStringList({"3,14", "AWG\t24\t0,510559227062572\t0,204626518605904\t0,0852608211235854", "",
+                              "4,54545454545455\t48,4\t43,3715074287148\t0,3\t2,785633636217\t38,108784711081",
+                              "4,04145188432738\t70", "ошибка: --list в строке пакета не задается",
+                              "ошибка: в строке пакета допустим только расчет: команда и ее параметры",
+                              "ошибка: " + QString::fromUtf16(calc::kBeyondHeatingTable), ""}));
+        QCOMPARE(ran.err, Warned("строка 4: диаметр тоньше, чем по таблице нагревательных элементов для тока 4,54545454545455 А: 0,65 мм"));
+    }
+
+    // Mistakes of the command line found wherever they stand; inputs echoed
+    // with their control characters escaped.
+    void moreUsageErrors_data()
+    {
+        AddRunColumns();
+        QTest::newRow("misspelt command before a table") << QStringList{"tabel", "heating"} << 2 << ""
+                                                         << Usage("неизвестная команда «tabel»");
+        QTest::newRow("version, then a mistake") << QStringList{"--version", "--bogus"} << 2 << "" << Usage("неизвестный параметр «--bogus»");
+        QTest::newRow("a mistake, then version") << QStringList{"--bogus", "--version"} << 2 << "" << Usage("неизвестный параметр «--bogus»");
+        QTest::newRow("escape character") << QStringList{"area", QStringLiteral("\x1b[31m")} << 2 << ""
+                                          << Usage("лишний аргумент «\\x1b[31m»");
+        QTest::newRow("material with controls") << QStringList{"resistance", "--material", QStringLiteral("a\tb\x7f"), "--area", "1", "--length", "1"}
+                                                << 2 << ""
+                                                << Usage("материала «a\\x09b\\x7f» нет в списке команды resistance; есть: Медь (copper), "
+                                                         "Алюминий (aluminium), Железо (iron), Сталь (steel), Никелин (nickeline), "
+                                                         "Константан (constantan), Манганин (manganin), Нихром (nichrome)");
+        QTest::newRow("explain with a batch") << QStringList{"--batch", "--explain"} << 2 << ""
+                                              << Usage("--explain показывает ход одного расчета: с --batch, materials и table он не задается");
+        QTest::newRow("table under the point") << QStringList{"table", "heating", "--separator", "."} << 0
+                                               << "Таблица для расчета нагревательных элементов\n"
+                                                  "Допустимая сила тока (А)\t1\t2\t3\t4\t5\t6\t7\n"
+                                                  "Диаметр нихромовой проволоки при температуре 700 С (мм)\t0.17\t0.3\t0.45\t0.55\t0.65\t0.75\t0.85\n"
+                                                  "Площадь поперечного сечения проволоки (мм кв.)\t0.0227\t0.0707\t0.159\t0.238\t0.332\t0.442\t0.57\n"
+                                               << "";
+    }
+    void moreUsageErrors() { CompareRun(); }
+
+    // A batch line's control bytes come back escaped, never raw.
+    void batchEchoesNoControls()
+    {
+        const Ran ran = RunCli({"--batch"}, "area --diameter 1 \x1b\narea --bad\x01 1\n");
+        QCOMPARE(ran.out, QStringLiteral("ошибка: лишний аргумент «\\x1b»\nошибка: неизвестный параметр «--bad\\x01»\n"));
+        const Ran nul = RunCli({"--batch"}, std::string("area \0\n", 7));
+        QCOMPARE(nul.out, QStringLiteral("ошибка: лишний аргумент «\\x00»\n"));
+    }
+
+    // The words the shell's completion offers, answered by the program.
+    void completion_data()
+    {
+        QTest::addColumn<QStringList>("words");  // as bash splits them, the last being completed
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("commands") << QStringList{"veltarin-calc", "fusing-"} << "fusing-current\nfusing-diameter\n";
+        QTest::newRow("options of a command") << QStringList{"veltarin-calc", "area", "--"}
+                                              << "--diameter\n--area\n--separator\n--explain\n--help\n";
+        QTest::newRow("options not given yet") << QStringList{"veltarin-calc", "area", "--diameter", "1", "--"}
+                                               << "--area\n--separator\n--explain\n--help\n";
+        QTest::newRow("Cyrillic material") << QStringList{"veltarin-calc", "resistance", "--material", "ме"} << "медь\n";
+        QTest::newRow("material after =") << QStringList{"veltarin-calc", "resistance", "--material", "=", "co"}
+                                          << "copper\nconstantan\n";
+        QTest::newRow("right after =") << QStringList{"veltarin-calc", "fusing-current", "--material", "="}
+                                       << "Медь\nмедь\ncopper\nНикелин\nникелин\nnickeline\nЖелезо\nжелезо\niron\n";
+        QTest::newRow("value of an earlier = option") << QStringList{"veltarin-calc", "area", "--separator", "=", ".", "--d"}
+                                                      << "--diameter\n";
+        QTest::newRow("tables") << QStringList{"veltarin-calc", "table", ""} << "heating\ncopper\n--separator\n--help\n";
+        QTest::newRow("after a table") << QStringList{"veltarin-calc", "table", "heating", ""} << "--separator\n--help\n";
+        QTest::newRow("batch") << QStringList{"veltarin-calc", "--batch", ""} << "--separator\n--help\n";
+        QTest::newRow("separators") << QStringList{"veltarin-calc", "--separator", ""} << ",\n.\n";
+        QTest::newRow("series") << QStringList{"veltarin-calc", "gauge", "--to", ""} << "awg\nswg\nmetric\n";
+        QTest::newRow("round modes") << QStringList{"veltarin-calc", "gauge", "--round", "u"} << "up\n";
+        QTest::newRow("AWG sizes") << QStringList{"veltarin-calc", "gauge", "--awg", "4"} << "4/0\n4\n40\n41\n42\n43\n44\n45\n46\n47\n48\n49\n";
+        QTest::newRow("metric sizes in the line's separator") << QStringList{"veltarin-calc", "gauge", "--separator", ".", "--metric", "2."}
+                                                              << "2.5\n";
+        QTest::newRow("a free value") << QStringList{"veltarin-calc", "area", "--diameter", ""} << "";
+    }
+    void completion()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QString, offered);
+        const Ran ran = RunCli(QStringList{"--complete", QString::number(words.size() - 1)} + words);
+        QCOMPARE(ran.status, 0);
+        QCOMPARE(ran.out, offered);
     }
 
     // The program itself, started by a shell: arguments taken from UTF-8
@@ -500,6 +827,15 @@ private slots:
             << "area --diameter \"0.$(head -c 100000 /dev/zero | tr '\\0' 0)1\"" << "C" << 0 << "0\n";
         QTest::newRow("batch") << "--batch --separator , <<< $'area --diameter 1\\r\\n\\n#\\narea --diameter \\xff\\x00'"
                                << "C" << 1 << "0,785\n\n\nошибка: " + bad;
+        const QString writeFailed = QStringLiteral("veltarin-calc: ошибка записи в стандартный вывод\n");
+        QTest::newRow("full disk") << "area --diameter 2 > /dev/full" << "C" << 3 << writeFailed;
+        QTest::newRow("full disk, help") << "--help > /dev/full" << "C" << 3 << writeFailed;
+        QTest::newRow("full disk, table") << "table heating > /dev/full" << "C" << 3 << writeFailed;
+        QTest::newRow("full disk, batch") << "--batch > /dev/full <<< 'area --diameter 2'" << "C" << 3 << writeFailed;
+        QTest::newRow("closed output") << "materials >&-" << "C" << 3 << writeFailed;
+        QTest::newRow("unreadable input") << "--batch < /" << "C" << 3
+                                          << "veltarin-calc: ошибка чтения стандартного ввода\n";
+
     }
     void theProgram()
     {

@@ -11,6 +11,7 @@
 #include "core/DecimalDigits.h"
 #include "core/NumberText.h"
 
+#include <algorithm>
 #include <random>
 
 Q_DECLARE_METATYPE(Extended)
@@ -65,6 +66,17 @@ Extended NextDown(Extended x)
         --e.signAndExponent;
     }
     return Extended::FromEncoding(e);
+}
+
+// The approximating expansion's digits and scale; an empty text when it
+// declines.
+QString DigitsByPowers(Extended magnitude, int &scale)
+{
+    numbertext::Digits18 expansion;
+    if (!numbertext::ExpandTo18DigitsByPowers(magnitude, expansion))
+        return {};
+    scale = expansion.scale;
+    return QString::fromLatin1(expansion.digits, 18);
 }
 
 Extended PowerOfTwo(int exponent) { return Extended::FromEncoding(static_cast<std::uint16_t>(16383 + exponent), std::uint64_t{1} << 63); }
@@ -129,6 +141,85 @@ private slots:
         QCOMPARE(FastDigits(magnitude, fastScale), digits);
         if (!digits.isEmpty())
             QCOMPARE(fastScale, scale);
+    }
+
+    // The expansion by approximate powers of ten over the whole range: random
+    // significands at any exponent, pseudo-denormals and subnormals, and
+    // every 40th decade with its neighbours, where the rounding comes closest
+    // to deciding the number of digits. (The exact model is slow at the
+    // range's ends; tst_numbertext checks more random values against the
+    // exact expansion.)
+    void approximationAgreesOverTheRange()
+    {
+        std::mt19937_64 random(20261217);
+        std::uniform_int_distribution<int> field(1, 0x7ffe);
+        std::vector<Extended> values;
+        for (int k = 0; k < 200; ++k)
+            values.push_back(Extended::FromEncoding(static_cast<std::uint16_t>(field(random)), random() | (std::uint64_t{1} << 63)));
+        for (int k = 0; k < 20; ++k) {
+            values.push_back(Extended::FromEncoding(0, random() | (std::uint64_t{1} << 63)));  // pseudo-denormal
+            values.push_back(Extended::FromEncoding(0, random() >> (k % 63 + 1) | 1));  // subnormal
+        }
+        for (long long decade = -4950; decade <= 4932; decade += 40) {
+            const Extended d = *exact::RoundDecimal(exact::Natural(1), decade);
+            if (d == 0)
+                continue;
+            values.insert(values.end(), {d, NextDown(d), NextUp(d)});
+        }
+        int answered = 0;
+        for (Extended v : values) {
+            int scale = 0, generalScale = 0;
+            const QString digits = DigitsByPowers(v, scale);
+            if (digits.isEmpty())
+                continue;
+            ++answered;
+            const QString general = GeneralDigits(v, generalScale);
+            if (digits != general || scale != generalScale)
+                QFAIL(qPrintable(QStringLiteral("%1E%2 for %3, general %4E%5")
+                                     .arg(digits).arg(scale).arg(QString::fromStdString(exact::Describe(v)), general)
+                                     .arg(generalScale)));
+        }
+        QVERIFY(answered > static_cast<int>(values.size()) * 99 / 100);
+    }
+
+    // An exact tie is left to the exact method.
+    void approximationDeclinesTies()
+    {
+        int scale = 0;
+        QCOMPARE(DigitsByPowers(Literal("123456789012345499.5"), scale), QString());
+    }
+
+    // s * 10^power rounded once in integers: random operands of every
+    // power, and exact ties (an odd s * 5 of 65 bits) for ties to even.
+    void nearestToDecimal()
+    {
+        std::mt19937_64 random(20261218);
+        std::uniform_int_distribution<std::uint64_t> digits(1, 9999999999999999999u);
+        std::uniform_int_distribution<int> power(-27, 27);
+        // Odd s with 2^64 <= s * 5 < 2^65.
+        std::uniform_int_distribution<std::uint64_t> tie(3689348814741910325u, 7378697629483820645u);
+        const auto check = [](std::uint64_t s, int p) {
+            const Extended want = *exact::RoundDecimal(exact::Natural(s), p);
+            const ExtendedEncoding got = numbertext::NearestToDecimal(s, p);
+            if (got == want.Encoding())
+                return true;
+            QTest::qFail(qPrintable(QStringLiteral("%1E%2: %3, expected %4")
+                                        .arg(QString::number(s), QString::number(p),
+                                             QString::fromStdString(exact::Describe(Extended::FromEncoding(got))),
+                                             QString::fromStdString(exact::Describe(want)))),
+                         __FILE__, __LINE__);
+            return false;
+        };
+        for (int k = 0; k < 20000; ++k)
+            if (!check(std::max<std::uint64_t>(digits(random) >> (k % 64), 1), power(random)))
+                return;
+        for (int k = 0; k < 200; ++k)
+            if (!check(tie(random) | 1, 1))
+                return;
+        for (const int p : {-27, -1, 0, 1, 27})
+            for (const std::uint64_t s : {std::uint64_t{1}, std::uint64_t{9999999999999999999u}, std::uint64_t(-1)})
+                if (!check(s, p))
+                    return;
     }
 
     // Results on both sides of the fast range read alike.

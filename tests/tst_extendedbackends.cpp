@@ -20,6 +20,9 @@
 #include <optional>
 #include <random>
 
+#define MPFR_USE_INTMAX_T 1
+#include <mpfr.h>
+
 namespace {
 
 using extended::Make;
@@ -131,6 +134,17 @@ private:
     std::mt19937_64 engine_;
 };
 
+// a ^ b through a backend and the checked arithmetic.
+template <class Backend>
+Outcome Power(ExtendedEncoding a, ExtendedEncoding b)
+{
+    try {
+        return {std::nullopt, Backend::ToEncoding(CheckedArithmetic<Backend>::Power(Backend::FromEncoding(a), Backend::FromEncoding(b)))};
+    } catch (const Exception &error) {
+        return {error.kind(), {}};
+    }
+}
+
 constexpr ExtendedEncoding kLargest = Make(false, kMaxExponent, ~std::uint64_t{0});
 constexpr ExtendedEncoding kSmallestNormal = Make(false, 1, kTop);
 constexpr ExtendedEncoding kSmallestSubnormal = Make(false, 0, 1);
@@ -166,6 +180,74 @@ private slots:
         }
         qInfo("%d random operations, %d of them errors, 0 mismatches (seed %llu)", kOperations, errors,
               static_cast<unsigned long long>(seed));
+    }
+
+    // The power, on both backends' error rules, for random operands of every kind.
+    void powersAgree()
+    {
+        const std::uint64_t seed = Seed();
+        OperandGenerator random(seed);
+        for (int k = 0; k < 100000; ++k) {
+            const ExtendedEncoding a = random.Any();
+            const ExtendedEncoding b = random.Chance(0.5) ? Make(random.Chance(0.5), kBias + random.Pick(-70, 14), random.Significand()) : random.Any();
+            const Outcome x87 = Power<X87Backend>(a, b);
+            const Outcome mpfr = Power<MpfrBackend>(a, b);
+            if (x87 != mpfr)
+                QFAIL(qPrintable(QStringLiteral("power %1 (seed %2): %3 ^ %4: x87 %5, MPFR %6")
+                                     .arg(k).arg(seed).arg(Hex(a), Hex(b), Describe(x87), Describe(mpfr))));
+        }
+    }
+
+    void power_data()
+    {
+        QTest::addColumn<ExtendedEncoding>("a");
+        QTest::addColumn<ExtendedEncoding>("b");
+        QTest::addColumn<QString>("expected");  // an encoding or an error kind
+        const ExtendedEncoding zero{}, one = Extended(1).Encoding(), two = Extended(2).Encoding();
+        const ExtendedEncoding half = (Extended(1) / Extended(2)).Encoding(), minusOne = Extended(-1).Encoding();
+        QTest::newRow("92 ^ 1") << Extended(92).Encoding() << one << Hex(Extended(92).Encoding());
+        QTest::newRow("4 ^ 0.5") << Extended(4).Encoding() << half << Hex(two);
+        QTest::newRow("x ^ 0") << Extended(7).Encoding() << zero << Hex(one);
+        QTest::newRow("0 ^ 0") << zero << zero << Hex(one);
+        QTest::newRow("2 ^ -16445") << two << Extended(-16445).Encoding() << Hex(kSmallestSubnormal);
+        QTest::newRow("2 ^ -16446") << two << Extended(-16446).Encoding() << Hex(zero);
+        QTest::newRow("2 ^ 16384") << two << Extended(16384).Encoding() << QStringLiteral("EOverflow");
+        QTest::newRow("-1 ^ 0.5") << minusOne << half << QStringLiteral("EInvalidOp");
+        QTest::newRow("-2 ^ 2") << Extended(-2).Encoding() << two << QStringLiteral("EInvalidOp");
+        QTest::newRow("0 ^ -1") << zero << minusOne << QStringLiteral("EZeroDivide");
+        QTest::newRow("NaN ^ 1") << Make(false, 0x7fff, kTop | kTop >> 1) << one << QStringLiteral("EInvalidOp");
+    }
+    void power()
+    {
+        QFETCH(ExtendedEncoding, a);
+        QFETCH(ExtendedEncoding, b);
+        QFETCH(QString, expected);
+        QCOMPARE(Describe(Power<X87Backend>(a, b)), expected);
+        QCOMPARE(Describe(Power<MpfrBackend>(a, b)), expected);
+    }
+
+    // The wire gauge's ratios 92 ^ ((36 − n) / 39), the exponent rounded
+    // first, are the extended numbers nearest to the exact power: against
+    // MPFR at 256 bits rounded once to 64.
+    void gaugeRatiosCorrectlyRounded()
+    {
+        for (int n = -3; n <= 56; ++n) {
+            const Extended exponent = (Extended(36) - Extended(n)) / Extended(39);
+            const Extended ratio = pow(Extended(92), exponent);
+            mpfr_t e, r;
+            mpfr_inits2(256, e, r, static_cast<mpfr_ptr>(nullptr));
+            const ExtendedEncoding x = exponent.Encoding();
+            mpfr_set_uj_2exp(e, x.significand, extended::BiasedExponent(x) - kBias - 63, MPFR_RNDN);
+            if (extended::IsNegative(x))
+                mpfr_neg(e, e, MPFR_RNDN);
+            mpfr_ui_pow(r, 92, e, MPFR_RNDN);
+            mpfr_prec_round(r, 64, MPFR_RNDN);
+            const long exponentOfR = mpfr_get_exp(r);
+            mpfr_set_exp(r, 64);
+            const std::uint64_t significand = mpfr_get_uj(r, MPFR_RNDN);
+            mpfr_clears(e, r, static_cast<mpfr_ptr>(nullptr));
+            QCOMPARE(Hex(ratio.Encoding()), Hex(Make(false, static_cast<int>(exponentOfR + kBias - 1), significand)));
+        }
     }
 
     // The error rules and the rounding at the edges, on both backends.

@@ -487,7 +487,8 @@ private slots:
         QVERIFY(ReadsLikeTheModel(u, u',', 0));
     }
 
-    // The exact 18-digit expansion, over random encodings of every exponent.
+    // The exact 18-digit expansion, and the one from approximated powers of
+    // ten wherever it answers, over random encodings of every exponent.
     void expandsTo18Digits()
     {
         const std::uint64_t seed = Seed();
@@ -495,17 +496,22 @@ private slots:
         int cases = 0;
         const auto check = [&](Extended magnitude) {
             ++cases;
+            const exact::Decimal want = exact::RoundDigits(exact::Expand(magnitude), 18);
+            const auto agrees = [&](const char *way, const numbertext::Digits18 &got) {
+                if (std::string(got.digits, 18) == want.digits && got.scale == want.scale)
+                    return true;
+                QTest::qFail(qPrintable(QStringLiteral("%1 (seed %2): %3 got %4E%5, expected %6E%7")
+                                            .arg(Describe(magnitude), QString::number(seed), QString::fromLatin1(way),
+                                                 QString::fromLatin1(got.digits, 18), QString::number(got.scale),
+                                                 QString::fromStdString(want.digits), QString::number(want.scale))),
+                             __FILE__, __LINE__);
+                return false;
+            };
             numbertext::Digits18 got;
             numbertext::ExpandTo18DigitsExact(magnitude, got);
-            const exact::Decimal want = exact::RoundDigits(exact::Expand(magnitude), 18);
-            if (std::string(got.digits, 18) == want.digits && got.scale == want.scale)
-                return true;
-            QTest::qFail(qPrintable(QStringLiteral("%1 (seed %2): got %3E%4, expected %5E%6")
-                                        .arg(Describe(magnitude), QString::number(seed),
-                                             QString::fromLatin1(got.digits, 18), QString::number(got.scale),
-                                             QString::fromStdString(want.digits), QString::number(want.scale))),
-                         __FILE__, __LINE__);
-            return false;
+            if (!agrees("exactly", got))
+                return false;
+            return !numbertext::ExpandTo18DigitsByPowers(magnitude, got) || agrees("by powers", got);
         };
         for (int k = 0; k < 3000; ++k) {
             // Every exponent now and then, mostly the everyday ones.

@@ -2,6 +2,7 @@
 
 #include "core/Stages.h"
 #include "core/WireConstants.h"
+#include "core/WireFormulas.h"
 
 namespace calc {
 
@@ -11,14 +12,7 @@ Outcome Resistance(Text resistivity, Text diameterOrArea, Text length, Measure m
     Stages stages(separator);
     Extended p, x, L, R;
     if (stages.Read({{resistivity, p}, {diameterOrArea, x}, {length, L}})
-        && stages.Compute({kInvalidOpAsBadNumber, kZeroDivideAsZeroValue}, [&] {
-               if (measure == Measure::Diameter) {
-                   const Extended q = x * x;
-                   R = kAreaToDiameterSquared * p * L / q;
-               } else {
-                   R = p * L / x;
-               }
-           }))
+        && stages.Compute({kInvalidOpAsBadNumber, kZeroDivideAsZeroValue}, [&] { R = wire::Resistance(p, x, L, measure); }))
         stages.ShowUnguarded(R);
     return stages.Finish();
 }
@@ -43,17 +37,8 @@ Outcome Length(Text resistance, Text diameterOrArea, Text resistivity, Measure m
     Stages stages(separator);
     Extended R, x, p, L;
     if (stages.Read({{resistance, R}, {diameterOrArea, x}, {resistivity, p}})
-        && stages.Compute({kInvalidOpAsBadNumber, kZeroDivideAsZeroValue}, [&] {
-               if (measure == Measure::Diameter) {
-                   const Extended square = x * x;
-                   const Extended y = kDiameterToArea * R;
-                   const Extended z = square * y;
-                   L = z / p;
-               } else {
-                   const Extended product = R * x;
-                   L = product / p;
-               }
-           }))
+        && stages.Compute({kInvalidOpAsBadNumber, kZeroDivideAsZeroValue},
+                          [&] { L = wire::LengthForResistance(R, x, p, measure); }))
         stages.Show(L);
     return stages.Finish();
 }
@@ -63,13 +48,7 @@ Outcome DiameterArea(Text known, Measure knownMeasure, char16_t separator)
     Stages stages(separator);
     Extended x, result;
     if (stages.Read({{known, x}}) && stages.Compute({kInvalidOpAsBadNumber}, [&] {
-            if (knownMeasure == Measure::Diameter) {
-                const Extended square = x * x;
-                result = square * kDiameterToArea;
-            } else {
-                const Extended y = kAreaToDiameterSquared * x;
-                result = sqrt(y);
-            }
+            result = knownMeasure == Measure::Diameter ? wire::AreaOfDiameter(x) : wire::DiameterOfArea(x);
         }))
         stages.Show(result);
     return stages.Finish();

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <bit>
 #include <cstring>
 
 namespace numbertext {
@@ -37,6 +37,103 @@ constexpr auto kPowersOfTen = [] {
     return table;
 }();
 
+// 5^k as significand * 2^exponent, the significand normalized to [2^127,
+// 2^128) and truncated, so below by a relative 2^-126 per product taken.
+struct PowerOfFive {
+    Wide significand;
+    int exponent;
+};
+
+constexpr int BitWidth(Wide x)
+{
+    const auto high = static_cast<std::uint64_t>(x >> 64);
+    return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(x));
+}
+
+constexpr PowerOfFive Normalized(Wide x, int exponent)
+{
+    const int shift = 128 - BitWidth(x);
+    return {x << shift, exponent - shift};
+}
+
+// a * b, truncated to a normalized significand.
+constexpr PowerOfFive Multiply(PowerOfFive a, PowerOfFive b)
+{
+    const auto a0 = static_cast<std::uint64_t>(a.significand);
+    const auto a1 = static_cast<std::uint64_t>(a.significand >> 64);
+    const auto b0 = static_cast<std::uint64_t>(b.significand);
+    const auto b1 = static_cast<std::uint64_t>(b.significand >> 64);
+    const Wide p01 = Wide{a0} * b1;
+    const Wide p10 = Wide{a1} * b0;
+    const Wide middle = (Wide{a0} * b0 >> 64) + static_cast<std::uint64_t>(p01) + static_cast<std::uint64_t>(p10);
+    Wide high = Wide{a1} * b1 + (p01 >> 64) + (p10 >> 64) + (middle >> 64);  // bits 128 to 255
+    int exponent = a.exponent + b.exponent + 128;
+    if (high >> 127 == 0) {  // the product lies in [2^254, 2^256): one more bit from below
+        high = high << 1 | ((middle >> 63) & 1);
+        --exponent;
+    }
+    return {high, exponent};
+}
+
+// 1 / (d * 2^0) for d in [2^127, 2^128): floor(2^255 / d) by long division.
+constexpr PowerOfFive Reciprocal(Wide d)
+{
+    Wide quotient = 0;
+    Wide remainder = 0;
+    for (int bit = 255; bit >= 0; --bit) {
+        const bool carry = remainder >> 127 != 0;
+        remainder = remainder << 1 | (bit == 255 ? 1 : 0);
+        quotient <<= 1;
+        if (carry || remainder >= d) {
+            remainder -= d;  // modulo 2^128: the true difference is below d
+            quotient |= 1;
+        }
+    }
+    return {quotient, -255};
+}
+
+// 5^k for every decimal scaling of the format's range, as 5^(55a) * 5^b with
+// 0 <= b < 55: 5^55 is the largest power of five in 128 bits, so the small
+// factors are exact and a large one carries at most 92 truncations.
+constexpr int kPowerStep = 55;
+constexpr int kMaxStep = 91;  // 5^(55 * 91) lies beyond every scaling needed
+constexpr auto kSmallPowersOfFive = [] {
+    std::array<PowerOfFive, kPowerStep> table{};
+    Wide p = 1;
+    for (PowerOfFive &v : table) {
+        v = Normalized(p, 0);
+        p *= 5;
+    }
+    return table;
+}();
+constexpr Wide kFiveToTheStep = [] {
+    Wide p = 1;
+    for (int k = 0; k < kPowerStep; ++k)
+        p *= 5;
+    return p;
+}();
+static_assert(kFiveToTheStep >> 127 == 1, "5^55 fills 128 bits");
+constexpr auto kLargePowersOfFive = [] {
+    std::array<PowerOfFive, 2 * kMaxStep + 1> table{};
+    const PowerOfFive step{kFiveToTheStep, 0};
+    const PowerOfFive inverse = Reciprocal(kFiveToTheStep);
+    table[kMaxStep] = Normalized(1, 0);
+    for (int a = 1; a <= kMaxStep; ++a) {
+        table[static_cast<std::size_t>(kMaxStep + a)] = Multiply(table[static_cast<std::size_t>(kMaxStep + a - 1)], step);
+        table[static_cast<std::size_t>(kMaxStep - a)] = Multiply(table[static_cast<std::size_t>(kMaxStep - a + 1)], inverse);
+    }
+    return table;
+}();
+
+// 5^k within a relative 2^-119 (below), for |k| <= 55 * 91.
+constexpr PowerOfFive ApproximatePowerOfFive(int k)
+{
+    const int a = k >= 0 ? k / kPowerStep : -((-k + kPowerStep - 1) / kPowerStep);
+    const int b = k - a * kPowerStep;
+    return Multiply(kLargePowersOfFive[static_cast<std::size_t>(kMaxStep + a)],
+                    kSmallPowersOfFive[static_cast<std::size_t>(b)]);
+}
+
 // "00" to "99".
 constexpr auto kDigitPairs = [] {
     std::array<char, 200> table{};
@@ -53,6 +150,66 @@ void WriteNineDigits(std::uint32_t n, char *out)
     for (int i = 7; i >= 1; i -= 2, n /= 100)
         std::memcpy(out + i, &kDigitPairs[2 * (n % 100)], 2);
     out[0] = static_cast<char>('0' + n);
+}
+
+// 5^power for |power| <= 27 as the high and low halves of a normalized
+// 128-bit significand and its exponent: exact for power >= 0 (the low half
+// is zero), else from one long division (5^k is not a power of two, so its
+// normalized significand lies above 2^127 and the quotient below 2^128).
+struct DecimalScales {
+    std::array<std::uint64_t, 2 * kMaxPowerOfFive + 1> high{}, low{};
+    std::array<int, 2 * kMaxPowerOfFive + 1> exponent{};
+};
+constexpr DecimalScales kDecimalScales = [] {
+    DecimalScales table;
+    for (int power = -kMaxPowerOfFive; power <= kMaxPowerOfFive; ++power) {
+        const PowerOfFive five = Normalized(kPowersOfFive[static_cast<std::size_t>(power < 0 ? -power : power)], 0);
+        PowerOfFive scale = five;
+        if (power < 0) {
+            scale = Reciprocal(five.significand);
+            scale.exponent -= five.exponent;
+        }
+        const auto k = static_cast<std::size_t>(power + kMaxPowerOfFive);
+        table.high[k] = static_cast<std::uint64_t>(scale.significand >> 64);
+        table.low[k] = static_cast<std::uint64_t>(scale.significand);
+        table.exponent[k] = scale.exponent;
+    }
+    return table;
+}();
+
+// x * 2^power rounded to a 64-bit significand, ties to even, for a result
+// in the normal range; `sticky` stands for a non-zero part below x's last
+// bit and needs x >= 2^64.
+ExtendedEncoding Rounded(Wide x, int power, bool sticky)
+{
+    const int shift = BitWidth(x) - 64;
+    if (shift <= 0)
+        return extended::FromScaledInteger(false, static_cast<std::uint64_t>(x), power);
+    auto m = static_cast<std::uint64_t>(x >> shift);
+    const Wide rest = x & ((Wide{1} << shift) - 1);
+    const Wide half = Wide{1} << (shift - 1);
+    int exponent = power + shift;
+    if (rest > half || (rest == half && (sticky || (m & 1) != 0))) {
+        if (++m == 0) {
+            m = extended::kIntegerBit;
+            ++exponent;
+        }
+    }
+    return extended::FromScaledInteger(false, m, exponent);
+}
+
+// s * 10^power by exact multiplication or division: for a negative power,
+// s * 2^shift / 5^-power has at least 65 bits, since the numerator is at
+// least 2^127 and the divisor below 2^63.
+[[gnu::cold]] [[gnu::noinline]] ExtendedEncoding NearestToDecimalExactly(std::uint64_t s, int power)
+{
+    if (power >= 0)
+        return Rounded(Wide{s} * kPowersOfFive[static_cast<std::size_t>(power)], power, false);
+    const int shift = 128 - std::bit_width(s);
+    const Wide numerator = Wide{s} << shift;
+    const std::uint64_t divisor = kPowersOfFive[static_cast<std::size_t>(-power)];
+    const Wide quotient = numerator / divisor;
+    return Rounded(quotient, power - shift, numerator != quotient * divisor);
 }
 
 }  // namespace
@@ -124,31 +281,64 @@ bool ExpandTo18DigitsFast(Extended magnitude, Digits18 &expansion)
     return false;
 }
 
-#if defined(VELTARIN_HAS_X87_BACKEND)
-// std::to_chars writes "d.ddddddddddddddddde+X", rounding the exact value to
-// nearest. A text of any other shape answers false, so no locale setting can
-// slip a wrong digit through.
-bool ExpandTo18DigitsByLibrary(Extended magnitude, Digits18 &expansion)
+bool ExpandTo18DigitsByPowers(Extended magnitude, Digits18 &expansion)
 {
-    char text[40];
-    const auto written = std::to_chars(text, text + sizeof text, magnitude.Stored(),
-                                       std::chars_format::scientific, 17);
-    if (written.ec != std::errc() || written.ptr - text < 22 || text[19] != 'e')
+    // magnitude = m * 2^e with m normalized.
+    const ExtendedEncoding encoding = magnitude.Encoding();
+    if (extended::IsNegative(encoding) || extended::BiasedExponent(encoding) == extended::kExponentMask ||
+        encoding.significand == 0)
         return false;
-    expansion.digits[0] = text[0];
-    std::memcpy(expansion.digits + 1, text + 2, 17);
-    if (!std::all_of(expansion.digits, expansion.digits + 18, [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    int exponent = 0;
-    const char *start = text + 20 + (text[20] == '+');
-    if (std::from_chars(start, written.ptr, exponent).ptr != written.ptr)
-        return false;
-    expansion.scale = exponent + 1;
-    return true;
+    const int normalizing = std::countl_zero(encoding.significand);
+    const std::uint64_t m = encoding.significand << normalizing;
+    const int e = extended::QuantumExponent(encoding) - normalizing;
+
+    // The approximation of q = magnitude * 10^k lies below q by less than
+    // q * 2^-118 from the powers and 2^-63 from the bits dropped: far less
+    // than this margin, within which the exact method must decide.
+    constexpr std::uint64_t kMargin = std::uint64_t{1} << 14;  // 2^-50
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    int d = ((e + 63) * 78913) >> 18;  // 10^d <= magnitude < 10^(d + 1), to correct
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        // q = m * 5^k * 2^(e + k) with k = 17 - d, wanted in [10^17, 10^18).
+        const int k = 17 - d;
+        if (k < -kPowerStep * kMaxStep || k > kPowerStep * kMaxStep)
+            return false;
+        const PowerOfFive power = ApproximatePowerOfFive(k);
+        const Wide low = Wide{m} * static_cast<std::uint64_t>(power.significand);
+        const Wide high = Wide{m} * static_cast<std::uint64_t>(power.significand >> 64) + (low >> 64);
+        const int fractionBits = -(64 + e + k + power.exponent);  // of `high`, which is at least 2^126
+        if (fractionBits <= 64) {
+            ++d;
+            continue;
+        }
+        if (fractionBits >= 128) {
+            --d;
+            continue;
+        }
+        auto q = static_cast<std::uint64_t>(high >> fractionBits);
+        const auto fraction = static_cast<std::uint64_t>(high >> (fractionBits - 64));
+        if (q >= kTenTo18) {
+            ++d;
+            continue;
+        }
+        if (q < kTenTo17) {
+            --d;
+            continue;
+        }
+        const std::uint64_t fromHalf = fraction >= kHalf ? fraction - kHalf : kHalf - fraction;
+        if (fraction < kMargin || fraction > ~kMargin || fromHalf < kMargin)
+            return false;
+        if (fraction > kHalf && ++q == kTenTo18) {
+            q = kTenTo17;
+            ++d;
+        }
+        WriteNineDigits(static_cast<std::uint32_t>(q / 1000000000), expansion.digits);
+        WriteNineDigits(static_cast<std::uint32_t>(q % 1000000000), expansion.digits + 9);
+        expansion.scale = d + 1;
+        return true;
+    }
+    return false;
 }
-#else
-bool ExpandTo18DigitsByLibrary(Extended, Digits18 &) { return false; }
-#endif
 
 bool ExpandTo18DigitsExact(Extended magnitude, Digits18 &expansion)
 {
@@ -203,6 +393,34 @@ bool ExpandTo18DigitsExact(Extended magnitude, Digits18 &expansion)
         expansion.scale = static_cast<int>(18 - k);
         return true;
     }
+}
+
+ExtendedEncoding NearestToDecimal(std::uint64_t s, int power)
+{
+    // s * 10^power = x * 2^exponent, x the top 128 bits of s's and 5^power's
+    // normalized significands multiplied (at least 2^126): exact for
+    // power >= 0, else below the exact value by less than 2 units.
+    const auto k = static_cast<std::size_t>(power + kMaxPowerOfFive);
+    const int normalizing = __builtin_clzll(s);  // s is not zero
+    const std::uint64_t normalized = s << normalizing;
+    const Wide low = Wide{normalized} * kDecimalScales.low[k];
+    const Wide x = Wide{normalized} * kDecimalScales.high[k] + (low >> 64);
+    const auto high = static_cast<std::uint64_t>(x >> 64);
+    const auto leading = static_cast<unsigned>(1 - (high >> 63));  // 0 or 1
+    const int exponent = power + 64 + kDecimalScales.exponent[k] - normalizing - static_cast<int>(leading);
+
+    // The top 64 bits, rounded by the rest, without branches on the data;
+    // where the rest lies too close to a midpoint to decide (or on one),
+    // exact arithmetic settles it.
+    auto significand = high << leading | (static_cast<std::uint64_t>(x) >> 63 & leading);
+    const std::uint64_t rest = static_cast<std::uint64_t>(x) << leading;
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    if (rest - (kHalf - 16) <= 32)
+        return NearestToDecimalExactly(s, power);
+    significand += rest > kHalf ? 1 : 0;
+    const bool carried = significand == 0;  // all ones rounded up: the next power of two
+    significand |= static_cast<std::uint64_t>(carried) << 63;
+    return extended::Make(false, exponent + (carried ? 1 : 0) + 64 + 63 + extended::kBias, significand);
 }
 
 }  // namespace numbertext

@@ -1,11 +1,14 @@
 #pragma once
 
-// The 18-digit decimal expansion of an extended number, which formatting
-// rounds to 15 digits. Three ways give the same digits: 128-bit integer
-// arithmetic, exact and many times faster than the others for the magnitudes
-// calculation results usually have; the C++ library's exact conversion,
-// where long double is the format itself; and exact arithmetic on a big
-// integer, which answers for every magnitude.
+// Decimal to extended and back, on the encoding, the same on every
+// arithmetic backend. The 18-digit decimal expansion of an extended number,
+// which formatting rounds to 15 digits, comes three ways with the same
+// digits: exact 128-bit integer arithmetic, many times faster than a general
+// conversion for the magnitudes calculation results usually have; 128-bit
+// approximations of the powers of ten, for every magnitude but the rare
+// cases they cannot decide; and exact arithmetic on a big integer, which
+// answers for every magnitude. The nearest extended number to a short
+// decimal comes from the same 128-bit arithmetic.
 
 #include "core/Extended.h"
 
@@ -30,11 +33,16 @@ inline constexpr std::uint64_t kTenTo18 = kTenTo17 * 10;
 // In 128-bit integers: positive, finite, normal magnitudes from about 1E-10
 // up to 2^128, where the products are exact.
 bool ExpandTo18DigitsFast(Extended magnitude, Digits18 &expansion);
-// By std::to_chars, where long double is the format; canonical encodings
-// only, since the library misreads a pseudo-denormal's weight.
-bool ExpandTo18DigitsByLibrary(Extended magnitude, Digits18 &expansion);
+// From 128-bit approximations of the powers of ten: every positive finite
+// magnitude, except the rare cases where the approximation cannot decide the
+// rounding (an exact tie among them).
+bool ExpandTo18DigitsByPowers(Extended magnitude, Digits18 &expansion);
 // Exactly on a big integer: every finite magnitude (zero gives 18 zeros and
 // scale 0).
 bool ExpandTo18DigitsExact(Extended magnitude, Digits18 &expansion);
+
+// The extended number nearest to s * 10^power (ties to even), for s > 0 and
+// |power| <= 27, where it is always normal.
+ExtendedEncoding NearestToDecimal(std::uint64_t s, int power);
 
 }  // namespace numbertext

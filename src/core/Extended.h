@@ -67,6 +67,8 @@ public:
     friend Extended operator*(Extended a, Extended b) { return FromStorage(Arithmetic::Multiply(a.value_, b.value_)); }
     friend Extended operator/(Extended a, Extended b) { return FromStorage(Arithmetic::Divide(a.value_, b.value_)); }
     friend Extended sqrt(Extended a) { return FromStorage(Arithmetic::SquareRoot(a.value_)); }
+    // Correctly rounded on every backend.
+    friend Extended pow(Extended a, Extended b) { return FromStorage(Arithmetic::Power(a.value_, b.value_)); }
     // Flips the sign, as the x87 unit's FCHS does, whatever the operand.
     friend constexpr Extended operator-(Extended a) { return FromStorage(ExtendedBackend::Negate(a.value_)); }
 

@@ -6,7 +6,9 @@
 // so that every backend meets only zeros, finite numbers and infinities:
 //   - a NaN or non-canonical operand, 0/0, the root of a number below zero,
 //     and an operation whose result is not a number: EInvalidOp;
-//   - a non-zero (or infinite) number divided by zero: EZeroDivide;
+//   - a non-zero (or infinite) number divided by zero, zero to a negative
+//     power: EZeroDivide;
+//   - a power of a number below zero: EInvalidOp;
 //   - an infinite result of +, -, * or /: EOverflow;
 //   - underflow and inexact results: nothing.
 
@@ -55,6 +57,20 @@ struct CheckedArithmetic {
         if (kind == extended::OperandClass::Invalid || (extended::IsNegative(encoding) && kind != extended::OperandClass::Zero))
             throw EInvalidOp();
         return Backend::SquareRoot(a);
+    }
+
+    // a to the power b for a base of zero or above: a negative base is
+    // EInvalidOp, zero to a negative power EZeroDivide.
+    static Storage Power(Storage a, Storage b)
+    {
+        RequireValid(a, b);
+        const ExtendedEncoding base = Backend::ToEncoding(a);
+        const bool zeroBase = Class(a) == extended::OperandClass::Zero;
+        if (extended::IsNegative(base) && !zeroBase)
+            throw EInvalidOp();
+        if (zeroBase && extended::IsNegative(Backend::ToEncoding(b)) && Class(b) != extended::OperandClass::Zero)
+            throw EZeroDivide();
+        return Checked(Backend::Power(a, b));
     }
 
 private:

@@ -1,8 +1,8 @@
 #include "core/ExtendedMpfr.h"
 
+#include <bit>
 #include <cstdint>
 
-#define MPFR_USE_INTMAX_T 1
 #include <mpfr.h>
 
 namespace {
@@ -10,6 +10,8 @@ namespace {
 using namespace extended;
 
 constexpr mpfr_prec_t kPrecision = 64;
+static_assert(GMP_NUMB_BITS == 64 || GMP_NUMB_BITS == 32, "limbs of 32 or 64 bits");
+constexpr int kSignificandLimbs = 64 / GMP_NUMB_BITS;
 // MPFR writes x = m * 2^exp with 0.5 <= m < 1: the smallest subnormal,
 // 2^-16445, has exp -16444; the largest finite number, below 2^16384, 16384.
 constexpr mpfr_exp_t kMinExponent = -16444;
@@ -22,28 +24,48 @@ void UseFormatRange()
     mpfr_set_emax(kMaxExponent);
 }
 
-void Load(mpfr_ptr x, ExtendedEncoding e)
-{
-    const int sign = IsNegative(e) ? -1 : 1;
-    switch (Classify(e)) {
-    case OperandClass::Zero:
-        mpfr_set_zero(x, sign);
-        return;
-    case OperandClass::Infinite:
-        mpfr_set_inf(x, sign);
-        return;
-    case OperandClass::Invalid:
-        mpfr_set_nan(x);
-        return;
-    case OperandClass::Finite:
-        break;
+// An operand read in place: MPFR's custom interface points at a copy of the
+// significand, normalized, so that no conversion runs. The exponent range
+// must be the format's already.
+class Operand {
+public:
+    explicit Operand(ExtendedEncoding e)
+    {
+        int kind = MPFR_REGULAR_KIND;
+        mpfr_exp_t exponent = 0;
+        switch (Classify(e)) {
+        case OperandClass::Zero:
+            kind = MPFR_ZERO_KIND;
+            break;
+        case OperandClass::Infinite:
+            kind = MPFR_INF_KIND;
+            break;
+        case OperandClass::Invalid:
+            kind = MPFR_NAN_KIND;
+            break;
+        case OperandClass::Finite: {
+            // significand * 2^QuantumExponent as 0.m * 2^exponent; exact,
+            // and within the range.
+            const int shift = std::countl_zero(e.significand);
+            const std::uint64_t m = e.significand << shift;
+            limbs_[kSignificandLimbs - 1] = static_cast<mp_limb_t>(m >> (64 - GMP_NUMB_BITS));
+            if constexpr (kSignificandLimbs == 2)
+                limbs_[0] = static_cast<mp_limb_t>(m);
+            exponent = QuantumExponent(e) + 64 - shift;
+            break;
+        }
+        }
+        mpfr_custom_init_set(value_, IsNegative(e) ? -kind : kind, exponent, kPrecision, limbs_);
     }
-    // Exact: 64 bits fit the precision, and the weight lies within the range.
-    const intmax_t power = QuantumExponent(e);
-    mpfr_set_uj_2exp(x, e.significand, power, MPFR_RNDN);
-    if (sign < 0)
-        mpfr_neg(x, x, MPFR_RNDN);
-}
+    Operand(const Operand &) = delete;
+    Operand &operator=(const Operand &) = delete;
+
+    mpfr_srcptr Get() const { return value_; }
+
+private:
+    mp_limb_t limbs_[kSignificandLimbs]{};
+    mpfr_t value_;
+};
 
 // Rounds the result again where it falls below the normal range, as the
 // format's subnormals do, and encodes it.
@@ -57,11 +79,13 @@ ExtendedEncoding Finish(mpfr_ptr x, int ternary)
         return WithSign(kInfinity, negative);
     if (mpfr_zero_p(x))
         return Make(negative, 0, 0);
-    // The 64 significant bits as an integer: |x| = s * 2^(exp - 64).
+    // The 64 significant bits as an integer, |x| = s * 2^(exp - 64), read
+    // from the significand's limbs (most significant last, top bit set).
     const mpfr_exp_t exponent = mpfr_get_exp(x);
-    mpfr_abs(x, x, MPFR_RNDN);
-    mpfr_set_exp(x, 64);
-    const std::uint64_t s = mpfr_get_uj(x, MPFR_RNDN);
+    const auto *limbs = static_cast<const mp_limb_t *>(mpfr_custom_get_significand(x));
+    std::uint64_t s = limbs[kSignificandLimbs - 1];
+    if constexpr (kSignificandLimbs == 2)
+        s = s << 32 | limbs[0];
     const auto biased = static_cast<int>(exponent + kBias - 1);
     if (biased >= 1)
         return Make(negative, biased, s);
@@ -74,12 +98,10 @@ template <class Operation>
 ExtendedEncoding Binary(ExtendedEncoding a, ExtendedEncoding b, Operation operation)
 {
     UseFormatRange();
-    MPFR_DECL_INIT(x, kPrecision);
-    MPFR_DECL_INIT(y, kPrecision);
+    const Operand x(a);
+    const Operand y(b);
     MPFR_DECL_INIT(result, kPrecision);
-    Load(x, a);
-    Load(y, b);
-    return Finish(result, operation(result, x, y, MPFR_RNDN));
+    return Finish(result, operation(result, x.Get(), y.Get(), MPFR_RNDN));
 }
 
 }  // namespace
@@ -95,8 +117,9 @@ ExtendedEncoding MpfrBackend::Divide(ExtendedEncoding a, ExtendedEncoding b) { r
 ExtendedEncoding MpfrBackend::SquareRoot(ExtendedEncoding a)
 {
     UseFormatRange();
-    MPFR_DECL_INIT(x, kPrecision);
+    const Operand x(a);
     MPFR_DECL_INIT(result, kPrecision);
-    Load(x, a);
-    return Finish(result, mpfr_sqrt(result, x, MPFR_RNDN));
+    return Finish(result, mpfr_sqrt(result, x.Get(), MPFR_RNDN));
 }
+
+ExtendedEncoding MpfrBackend::Power(ExtendedEncoding a, ExtendedEncoding b) { return Binary(a, b, mpfr_pow); }

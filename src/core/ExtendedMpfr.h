@@ -24,6 +24,8 @@ struct MpfrBackend {
     static Storage Multiply(Storage a, Storage b);
     static Storage Divide(Storage a, Storage b);
     static Storage SquareRoot(Storage a);
+    // a to the power b, correctly rounded (C's pow rules for the special cases).
+    static Storage Power(Storage a, Storage b);
     static constexpr Storage Negate(Storage a) { return extended::WithSign(a, !extended::IsNegative(a)); }
 
     static constexpr bool IsNaN(Storage result) { return extended::Classify(result) == extended::OperandClass::Invalid; }

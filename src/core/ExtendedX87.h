@@ -7,6 +7,7 @@
 // unit's, with every exception masked.
 
 #include "core/ExtendedEncoding.h"
+#include "core/ExtendedMpfr.h"
 
 #include <cmath>
 #include <cstring>
@@ -48,6 +49,11 @@ struct X87Backend {
     static Storage Multiply(Storage a, Storage b) { return a * b; }
     static Storage Divide(Storage a, Storage b) { return a / b; }
     static Storage SquareRoot(Storage a) { return std::sqrt(a); }
+    // The unit has no correctly rounded power: MPFR computes it.
+    static Storage Power(Storage a, Storage b)
+    {
+        return FromEncoding(MpfrBackend::Power(ToEncoding(a), ToEncoding(b)));
+    }
     static constexpr Storage Negate(Storage a) { return -a; }
 
     // Results only: the unit writes no non-canonical encoding.

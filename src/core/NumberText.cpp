@@ -16,16 +16,9 @@ constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 using namespace extended;
 
-// 10^0 ... 10^27, each exact in the extended format (5^27 < 2^64).
+// s * 10^power with s < 10^19 and |power| <= 27 is rounded in one step.
 constexpr int kExactPower = 27;
-constexpr auto kPowersOfTen = [] {
-    std::array<Extended::Storage, kExactPower + 1> table{};
-    std::uint64_t five = 1;
-    for (int k = 0; k <= kExactPower; ++k, five *= 5)
-        table[static_cast<std::size_t>(k)] = ExtendedBackend::FromEncoding(FromScaledInteger(false, five, k));
-    return table;
-}();
-constexpr int kFastDigits = 19;  // 10^19 - 1 < 2^64: exact in the significand
+constexpr int kFastDigits = 19;  // 10^19 - 1 < 2^64
 
 // The integer formed by all mantissa digits has at most this many digits: the
 // largest finite extended number (about 1.19E4932) has 4933.
@@ -39,6 +32,29 @@ constexpr long kMaxLeadingBit = 16383;  // the largest finite is below 2^16384
 constexpr long kMinQuantum = kMinQuantumExponent;  // the smallest subnormal, 2^-16445
 
 const Extended kZero = 0;
+
+#if defined(VELTARIN_HAS_X87_BACKEND)
+// 10^0 ... 10^27, each exact in the extended format (5^27 < 2^64).
+constexpr auto kPowersOfTen = [] {
+    std::array<long double, kExactPower + 1> table{};
+    std::uint64_t five = 1;
+    for (int k = 0; k <= kExactPower; ++k, five *= 5)
+        table[static_cast<std::size_t>(k)] = ExtendedBackend::FromEncoding(FromScaledInteger(false, five, k));
+    return table;
+}();
+
+// s * 10^power for s < 10^19 and |power| <= 27: both factors are exact, so
+// the unit's one multiply or divide rounds once.
+Extended ScaledByPowerOfTen(std::uint64_t s, int power)
+{
+    const long double exact = ExtendedBackend::FromUnsigned(s);
+    const long double scale = kPowersOfTen[static_cast<std::size_t>(power >= 0 ? power : -power)];
+    return Extended::FromStorage(power >= 0 ? exact * scale : exact / scale);
+}
+#else
+// The same rounded in 128-bit integers, many times faster than MPFR.
+Extended ScaledByPowerOfTen(std::uint64_t s, int power) { return Extended::FromEncoding(NearestToDecimal(s, power)); }
+#endif
 
 // The magnitude b * 2^e, plus a fraction of b's last unit when `sticky` (then
 // b has at least 66 bits), rounded once to extended, ties to even. Nothing
@@ -191,15 +207,11 @@ std::optional<Extended> ParseNumber(std::u16string_view text, char16_t separator
     Extended magnitude;
     if (significant <= kFastDigits && power >= -kExactPower && power <= kExactPower
         && significant + trailingZeros < kMaxIntegerDigits) {
-        // Both factors are exact, so one multiply or divide rounds once.
         std::uint64_t s = 0;
         for (std::size_t k = firstNonZero; k <= lastNonZero; ++k)
             if (k != separatorAt)
                 s = s * 10 + static_cast<unsigned>(text[k] - u'0');
-        const Extended::Storage exact = ExtendedBackend::FromUnsigned(s);
-        const Extended::Storage scale = kPowersOfTen[static_cast<std::size_t>(power >= 0 ? power : -power)];
-        magnitude = Extended::FromStorage(power >= 0 ? ExtendedBackend::Multiply(exact, scale)
-                                                     : ExtendedBackend::Divide(exact, scale));
+        magnitude = ScaledByPowerOfTen(s, static_cast<int>(power));
     } else {
         BigInt s;
         std::uint32_t chunk = 0;
@@ -262,15 +274,12 @@ std::size_t FormatNumber(Extended value, char16_t separator, char16_t *out)
     if (negative)
         *p++ = u'-';
 
-    // The 18-digit expansion, rounded to nearest: in 128-bit integers for
-    // the usual magnitudes, else from the library's exact conversion, else
-    // exactly on a big integer.
+    // The 18-digit expansion, rounded to nearest: exactly in 128-bit
+    // integers for the usual magnitudes, else from 128-bit approximations of
+    // the powers of ten, else exactly on a big integer.
     const Extended absolute = Extended::FromEncoding(WithSign(encoding, false));
     Digits18 expansion;
-    // A pseudo-denormal (exponent field 0 with the integer bit set) goes
-    // straight to the big integer: the library misreads its weight.
-    const bool canonical = BiasedExponent(encoding) != 0;
-    if (!ExpandTo18DigitsFast(absolute, expansion) && !(canonical && ExpandTo18DigitsByLibrary(absolute, expansion)))
+    if (!ExpandTo18DigitsFast(absolute, expansion) && !ExpandTo18DigitsByPowers(absolute, expansion))
         ExpandTo18DigitsExact(absolute, expansion);
     char *digits = expansion.digits;
     int scale = expansion.scale;  // magnitude = 0.d1d2... * 10^scale

@@ -51,6 +51,14 @@ public:
     // The show stage outside every stage: any error ends the calculation uncaught.
     void ShowUnguarded(Extended result);
 
+    // Ends the calculation with `message`, as a caught error would.
+    void Report(const char16_t *message)
+    {
+        outcome_.ending = Outcome::Ending::Reported;
+        outcome_.text = message;
+    }
+    bool Ended() const { return outcome_.ending != Outcome::Ending::Shown; }
+
     // How the calculation ended: the result text when every stage ran through.
     Outcome Finish() { return std::move(outcome_); }
 

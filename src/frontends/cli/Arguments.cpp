@@ -2,6 +2,7 @@
 
 #include "frontends/cli/MaterialNames.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace cli {
@@ -9,7 +10,8 @@ namespace {
 
 using Action = Invocation::Action;
 
-QString Quoted(const QString &text) { return u'«' + text + u'»'; }
+
+bool IsTopic(const QString &word) { return FindCommand(word) || word == u"materials" || word == u"table"; }
 
 // What one pass over the arguments found, before the command's rules apply.
 struct Walk {
@@ -18,6 +20,7 @@ struct Walk {
     bool help = false;
     bool version = false;
     bool batch = false;
+    bool explain = false;
     std::optional<char16_t> separator;
     std::vector<std::pair<Option, QString>> given;
     QString error;  // the first problem met
@@ -43,6 +46,8 @@ private:
             walk_.error = QStringLiteral("неизвестный параметр ") + Quoted(argument);
         else if (!walk_.command)
             walk_.command = argument;
+        else if (!IsTopic(*walk_.command))
+            walk_.error = QStringLiteral("неизвестная команда ") + Quoted(*walk_.command);
         else if (*walk_.command == u"table" && !walk_.tableName)
             walk_.tableName = argument;
         else
@@ -90,6 +95,8 @@ private:
             return &walk_.version;
         if (name == u"--batch")
             return &walk_.batch;
+        if (name == u"--explain")
+            return &walk_.explain;
         return nullptr;
     }
 
@@ -129,8 +136,6 @@ Invocation Doing(Action action)
     invocation.action = action;
     return invocation;
 }
-
-bool IsTopic(const QString &word) { return FindCommand(word) || word == u"materials" || word == u"table"; }
 
 QString NoOptionsFor(const QString &command, const Walk &walk)
 {
@@ -179,6 +184,77 @@ QString CheckInputs(const CommandEntry &command, const Request &request, const W
     return {};
 }
 
+QString OneOf(const Request &request, Option option, std::initializer_list<QStringView> choices)
+{
+    if (!request.Has(option))
+        return {};
+    const QString &value = request.values.at(option);
+    QStringList names;
+    for (QStringView choice : choices) {
+        if (value == choice)
+            return {};
+        names << choice.toString();
+    }
+    return QStringLiteral("у параметра ") + EntryOf(option).name.toString() + QStringLiteral(" нет значения ") +
+           Quoted(value) + QStringLiteral(": есть ") + names.join(QStringLiteral(", "));
+}
+
+QString Excluding(const Request &request, Option a, Option b)
+{
+    if (!request.Has(a) || !request.Has(b))
+        return {};
+    return QStringLiteral("заданы и ") + EntryOf(a).name.toString() + QStringLiteral(", и ") + EntryOf(b).name.toString() +
+           QStringLiteral(": нужен только один из них");
+}
+
+// gauge: one of --awg, --swg, --metric, --to (with --diameter or --area) and --list.
+QString CheckGauge(const Request &request)
+{
+    using enum Option;
+    int modes = 0;
+    for (Option mode : {Awg, Swg, Metric, To, List})
+        modes += request.Has(mode) ? 1 : 0;
+    if (modes != 1)
+        return QStringLiteral("нужен ровно один из --awg, --swg, --metric, --to и --list");
+    if (request.Has(To) && !request.Has(Diameter) && !request.Has(Area))
+        return QStringLiteral("с --to нужен --diameter или --area");
+    for (Option wire : {Diameter, Area, Round})
+        if (!request.Has(To) && request.Has(wire))
+            return EntryOf(wire).name.toString() + QStringLiteral(" задается только с --to");
+    if (request.Has(List) && (request.Has(Material) || request.Has(Resistivity)))
+        return QStringLiteral("--list выводит ряд без материала");
+    for (QString error : {OneOf(request, To, {u"awg", u"swg", u"metric"}), OneOf(request, List, {u"awg", u"swg", u"metric"}),
+                          OneOf(request, Round, {u"nearest", u"up", u"down"}), Excluding(request, Diameter, Area),
+                          Excluding(request, Material, Resistivity)})
+        if (!error.isEmpty())
+            return error;
+    return {};
+}
+
+// heater: a material, or both of its coefficients, or neither (nichrome).
+QString CheckHeater(const Request &request)
+{
+    using enum Option;
+    if (request.Has(Material) && (request.Has(Resistivity) || request.Has(Alpha)))
+        return QStringLiteral("задайте либо --material, либо --resistivity и --alpha");
+    if (request.Has(Resistivity) != request.Has(Alpha))
+        return QStringLiteral("--resistivity и --alpha задаются вместе");
+    return {};
+}
+
+QString CheckChoices(const CommandEntry &command, const Request &request)
+{
+    switch (command.command) {
+    case Command::Gauge: return CheckGauge(request);
+    case Command::Heater: return CheckHeater(request);
+    case Command::Drop:
+        if (QString error = Excluding(request, Option::Material, Option::Resistivity); !error.isEmpty())
+            return error;
+        return OneOf(request, Option::Phases, {u"1", u"3"});
+    default: return {};
+    }
+}
+
 Invocation ReadCalculation(const Walk &walk)
 {
     const CommandEntry *command = FindCommand(*walk.command);
@@ -189,6 +265,8 @@ Invocation ReadCalculation(const Walk &walk)
     for (const auto &[option, value] : walk.given)
         invocation.request.values[option] = value;
     if (QString error = CheckInputs(*command, invocation.request, walk); !error.isEmpty())
+        return Failure(error);
+    if (QString error = CheckChoices(*command, invocation.request); !error.isEmpty())
         return Failure(error);
     if (invocation.request.Has(Option::Material)) {
         const QString &name = invocation.request.values[Option::Material];
@@ -201,6 +279,9 @@ Invocation ReadCalculation(const Walk &walk)
 
 Invocation ReadWalk(const Walk &walk)
 {
+    // A mistake anywhere in the arguments is reported, whatever else they ask for.
+    if (!walk.error.isEmpty())
+        return Failure(walk.error);
     if (walk.help) {
         if (!walk.command)
             return Doing(Action::ProgramHelp);
@@ -212,8 +293,8 @@ Invocation ReadWalk(const Walk &walk)
     }
     if (walk.version)
         return Doing(Action::Version);
-    if (!walk.error.isEmpty())
-        return Failure(walk.error);
+    if (walk.explain && (walk.batch || !walk.command || !FindCommand(*walk.command)))
+        return Failure(QStringLiteral("--explain показывает ход одного расчета: с --batch, materials и table он не задается"));
     if (walk.batch) {
         if (walk.command || !walk.given.empty())
             return Failure(QStringLiteral("с --batch расчеты читаются со стандартного ввода, по одному в строке"));
@@ -238,15 +319,32 @@ Invocation ReadArguments(const QStringList &arguments)
     const Walk walk = Walker(arguments).Run();
     Invocation invocation = ReadWalk(walk);
     invocation.separator = walk.separator;
+    invocation.explain = walk.explain;
     return invocation;
 }
 
 Invocation ReadBatchLine(const QStringList &words)
 {
     Invocation invocation = ReadArguments(words);
-    if (invocation.usageError.isEmpty() && invocation.action != Action::Calculate)
+    if (invocation.usageError.isEmpty() && (invocation.action != Action::Calculate || invocation.explain))
         return Failure(QStringLiteral("в строке пакета допустим только расчет: команда и ее параметры"));
+    if (invocation.request.Has(Option::List))
+        return Failure(QStringLiteral("--list в строке пакета не задается"));
     return invocation;
+}
+
+// The text in guillemets, its control characters written as \xHH so that
+// no message carries them to a terminal or into a batch's output.
+QString Quoted(const QString &text)
+{
+    QString quoted = QStringLiteral("«");
+    for (QChar c : text) {
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0))
+            quoted += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
+        else
+            quoted += c;
+    }
+    return quoted + u'»';
 }
 
 QString UnknownMaterial(const CommandEntry &command, const QString &name)

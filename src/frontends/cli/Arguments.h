@@ -31,6 +31,7 @@ struct Invocation {
     QString helpTopic;          // CommandHelp: the command's name
     TableName table = TableName::Heating;
     std::optional<char16_t> separator;
+    bool explain = false;       // show the working before the result
     QString usageError;         // not empty: nothing is done, the status is 2
 };
 
@@ -39,6 +40,9 @@ Invocation ReadArguments(const QStringList &arguments);
 
 // Reads one line of a batch: a calculation and, optionally, its separator.
 Invocation ReadBatchLine(const QStringList &words);
+
+// The text in guillemets for a message, its control characters written as \xHH.
+QString Quoted(const QString &text);
 
 // The usage error for a material name the command's list lacks, naming the valid ones.
 QString UnknownMaterial(const CommandEntry &command, const QString &name);

@@ -1,9 +1,17 @@
 #include "frontends/cli/Calculation.h"
 
+#include "bridge/CoreText.h"
+#include "core/Calculations.h"
 #include "core/DecimalSeparator.h"
 #include "core/Errors.h"
-#include "bridge/CoreText.h"
+#include "core/Heater.h"
+#include "core/VoltageDrop.h"
+#include "core/WireFormulas.h"
+#include "core/WireGauges.h"
+#include "frontends/cli/MaterialNames.h"
+#include "frontends/cli/Working.h"
 
+#include <deque>
 #include <string>
 
 namespace cli {
@@ -15,20 +23,38 @@ using calc::Text;
 // The request's texts in the order and form the core takes them.
 class Texts {
 public:
-    Texts(const Request &request, char16_t separator) : request_(request)
+    Texts(const Request &request, char16_t separator) : request_(request), separator_(separator)
     {
-        if (request.materialRow >= 0) {
-            const MaterialRow &row = request.command->materials[static_cast<std::size_t>(request.materialRow)];
-            materialCoefficient_ = WithSeparator(row.coefficient, separator);
-        }
+        if (request.materialRow >= 0)
+            material_ = static_cast<std::size_t>(request.materialRow);
+    }
+
+    // A command with a default material uses it when none is given.
+    void DefaultMaterial(const char16_t *englishName)
+    {
+        if (!material_ && !request_.Has(Option::Resistivity))
+            material_ = static_cast<std::size_t>(FindMaterialRow(request_.command->materials, QString::fromUtf16(englishName)));
     }
 
     Text operator[](Option option) const { return Utf16(request_.values.at(option)); }
-
-    // The material's coefficient, or the one given by `option`.
-    Text Coefficient(Option option) const
+    std::optional<Text> Optional(Option option) const
     {
-        return request_.materialRow >= 0 ? Text(materialCoefficient_) : (*this)[option];
+        return request_.Has(option) ? std::optional<Text>((*this)[option]) : std::nullopt;
+    }
+
+    // The material's coefficient from `table` (whose rows follow the
+    // command's list), or the one given by `option`.
+    Text Coefficient(Option option, MaterialTable table = {})
+    {
+        if (!material_)
+            return (*this)[option];
+        const MaterialTable rows = table.empty() ? request_.command->materials : table;
+        coefficients_.push_back(WithSeparator(rows[*material_].coefficient, separator_));
+        return coefficients_.back();
+    }
+    std::optional<Text> OptionalCoefficient(Option option)
+    {
+        return material_ || request_.Has(option) ? std::optional<Text>(Coefficient(option)) : std::nullopt;
     }
 
     Measure WireMeasure() const { return request_.Has(Option::Diameter) ? Measure::Diameter : Measure::Area; }
@@ -36,15 +62,25 @@ public:
 
 private:
     const Request &request_;
-    std::u16string materialCoefficient_;
+    char16_t separator_;
+    std::optional<std::size_t> material_;
+    std::deque<std::u16string> coefficients_;  // a deque: the views handed out stay valid
 };
 
-}  // namespace
+Result Failure(const calc::Outcome &outcome)
+{
+    Result result;
+    result.error = outcome.ending == calc::Outcome::Ending::Uncaught
+                       ? ErrorBoxText(QString::fromStdString(outcome.uncaughtMessage))
+                       : ToQString(outcome.text);
+    return result;
+}
 
-calc::Outcome Calculate(const Request &request, char16_t separator)
+bool Failed(const calc::Outcome &outcome) { return outcome.ending != calc::Outcome::Ending::Shown; }
+
+calc::Outcome WindowCalculation(const Request &request, Texts &in, char16_t separator)
 {
     using enum Option;
-    const Texts in(request, separator);
     switch (request.command->command) {
     case Command::Resistance:
         return calc::Resistance(in.Coefficient(Resistivity), in.Wire(), in[Length], in.WireMeasure(), separator);
@@ -62,22 +98,233 @@ calc::Outcome Calculate(const Request &request, char16_t separator)
         return calc::DiameterForCurrent(in[Current], in[Density], separator);
     case Command::FusingDiameter:
         return calc::FusingDiameter(in.Coefficient(FusingCoefficient), in[Current], separator);
+    default:
+        return {};
+    }
+}
+
+// The thin-wire limit of the fusing formulas, in mm.
+bool AboveFusingLimit(std::optional<Extended> diameter)
+{
+    return diameter && *diameter > wire::DecimalConstant(u"0,2");
+}
+
+QString FusingWarning(char16_t separator)
+{
+    return QStringLiteral("диаметр больше ") + ToQString(WithSeparator(u"0,2", separator)) +
+           QStringLiteral(" мм: формула плавления верна для тонких проволочек до ") +
+           ToQString(WithSeparator(u"0,2", separator)) + QStringLiteral(" мм");
+}
+
+// The coefficient of a command that takes one: from its material or as given.
+std::optional<Text> CoefficientOf(const Request &request, Texts &in)
+{
+    switch (request.command->command) {
+    case Command::Temperature: return in.Coefficient(Option::Alpha);
+    case Command::FusingCurrent:
+    case Command::FusingDiameter: return in.Coefficient(Option::FusingCoefficient);
+    case Command::Resistance:
+    case Command::Length: return in.Coefficient(Option::Resistivity);
+    default: return std::nullopt;
+    }
+}
+
+Result WindowResult(const Request &request, Texts &in, char16_t separator, bool explain)
+{
+    const calc::Outcome outcome = WindowCalculation(request, in, separator);
+    if (Failed(outcome))
+        return Failure(outcome);
+    Result result;
+    result.computed = true;
+    result.fields.push_back({{}, ToQString(outcome.text), {}});
+    const Command command = request.command->command;
+    if ((command == Command::FusingCurrent && AboveFusingLimit(Read(request.values.at(Option::Diameter), separator)))
+        || (command == Command::FusingDiameter && AboveFusingLimit(Read(result.fields[0].value, separator))))
+        result.warnings << FusingWarning(separator);
+    if (explain)
+        result.working = WindowWorking(request, CoefficientOf(request, in), separator);
+    return result;
+}
+
+calc::GaugeSeries SeriesNamed(const QString &name)
+{
+    if (name == u"awg")
+        return calc::GaugeSeries::Awg;
+    return name == u"swg" ? calc::GaugeSeries::Swg : calc::GaugeSeries::Metric;
+}
+
+QString SeriesTitle(calc::GaugeSeries series)
+{
+    switch (series) {
+    case calc::GaugeSeries::Awg: return QStringLiteral("AWG");
+    case calc::GaugeSeries::Swg: return QStringLiteral("SWG");
+    case calc::GaugeSeries::Metric: return QStringLiteral("метрический");
     }
     return {};
 }
 
-Answer AnswerOf(const calc::Outcome &outcome)
+QString SizeName(calc::GaugeSeries series, std::size_t size, char16_t separator)
 {
-    using Ending = calc::Outcome::Ending;
-    switch (outcome.ending) {
-    case Ending::Shown:
-        return {ToQString(outcome.text), true};
-    case Ending::Reported:
-        return {ToQString(outcome.text), false};
-    case Ending::Uncaught:
-        return {ErrorBoxText(QString::fromStdString(outcome.uncaughtMessage)), false};
+    return ToQString(WithSeparator(calc::GaugeSizeNames(series)[size], separator));
+}
+
+std::vector<Field> GaugeFields(calc::GaugeSeries series, const calc::GaugeFigures &f, const Writer &write, char16_t separator)
+{
+    std::vector<Field> fields = {{QStringLiteral("ряд"), SeriesTitle(series), {}},
+                                 {QStringLiteral("размер"), SizeName(series, f.size, separator), {}},
+                                 {QStringLiteral("диаметр"), write(f.diameter), QStringLiteral("мм")},
+                                 {QStringLiteral("площадь"), write(f.area), QStringLiteral("мм кв.")}};
+    if (f.resistivity)
+        fields.push_back({QStringLiteral("сопротивление 1 м"), write(f.resistance), QStringLiteral("Ом")});
+    return fields;
+}
+
+QString SizesOf(calc::GaugeSeries series, char16_t separator)
+{
+    const auto names = calc::GaugeSizeNames(series);
+    return SizeName(series, 0, separator) + QStringLiteral(" … ") + SizeName(series, names.size() - 1, separator);
+}
+
+Result GaugeListing(calc::GaugeSeries series, const Writer &write, char16_t separator)
+{
+    Result result;
+    result.computed = true;
+    for (std::size_t size = 0; size < calc::GaugeSizeNames(series).size(); ++size) {
+        const calc::GaugeOutcome one = calc::GaugeSize(series, size, std::nullopt, separator);
+        QStringList cells;
+        for (const Field &field : GaugeFields(series, one.figures, write, separator))
+            cells << field.value;
+        result.listing << cells.join(u'\t');
     }
-    return {};
+    return result;
+}
+
+Result GaugeResult(const Request &request, Texts &in, char16_t separator, bool explain)
+{
+    using enum Option;
+    const Writer write(separator);
+    if (request.Has(List))
+        return GaugeListing(SeriesNamed(request.values.at(List)), write, separator);
+    const std::optional<Text> resistivity = in.OptionalCoefficient(Resistivity);
+    calc::GaugeSeries series;
+    calc::GaugeOutcome outcome;
+    std::optional<Extended> matched;
+    if (request.Has(To)) {
+        series = SeriesNamed(request.values.at(To));
+        const QString &rounding = request.values.count(Round) ? request.values.at(Round) : QString();
+        const calc::GaugeRounding mode = rounding == u"up" ? calc::GaugeRounding::Up
+                                         : rounding == u"down" ? calc::GaugeRounding::Down
+                                                                : calc::GaugeRounding::Nearest;
+        const calc::GaugeMatch match = calc::MatchGauge(series, in.Wire(), in.WireMeasure(), mode, resistivity, separator);
+        outcome = match.size;
+        matched = match.wireDiameter;
+    } else {
+        const Option given = request.Has(Awg) ? Awg : request.Has(Swg) ? Swg : Metric;
+        series = given == Awg ? calc::GaugeSeries::Awg : given == Swg ? calc::GaugeSeries::Swg : calc::GaugeSeries::Metric;
+        const std::optional<std::size_t> size = calc::FindGaugeSize(series, in[given], separator);
+        if (!size) {
+            Result unknown;
+            unknown.error = QStringLiteral("в ряду ") + SeriesTitle(series) + QStringLiteral(" нет размера ") +
+                            Quoted(request.values.at(given)) + QStringLiteral("; есть ") + SizesOf(series, separator);
+            return unknown;
+        }
+        outcome = calc::GaugeSize(series, *size, resistivity, separator);
+    }
+    if (Failed(outcome.outcome))
+        return Failure(outcome.outcome);
+    Result result;
+    result.computed = true;
+    result.fields = GaugeFields(series, outcome.figures, write, separator);
+    if (explain)
+        result.working = GaugeWorking(series, outcome.figures, matched, write);
+    return result;
+}
+
+Result HeaterResult(Texts &in, char16_t separator, bool explain)
+{
+    using enum Option;
+    in.DefaultMaterial(u"nichrome");
+    const Text resistivity = in.Coefficient(Resistivity);
+    const Text alpha = in.Coefficient(Alpha, kTemperatureCoefficientTable);
+    const calc::HeaterOutcome outcome =
+        calc::Heater(in[Power], in[Voltage], resistivity, alpha, in.Optional(Diameter), separator);
+    if (Failed(outcome.outcome))
+        return Failure(outcome.outcome);
+    const calc::HeaterFigures &f = outcome.figures;
+    const Writer write(separator);
+    Result result;
+    result.computed = true;
+    result.fields = {{QStringLiteral("ток"), write(f.current), QStringLiteral("А")},
+                     {QStringLiteral("сопротивление в работе"), write(f.hotResistance), QStringLiteral("Ом")},
+                     {QStringLiteral("сопротивление при 18 град. по С"), write(f.coldResistance), QStringLiteral("Ом")},
+                     {QStringLiteral("диаметр"), write(f.diameter), QStringLiteral("мм")},
+                     {QStringLiteral("длина"), write(f.length), QStringLiteral("м")},
+                     {QStringLiteral("поверхностная нагрузка"), write(f.surfaceLoad), QStringLiteral("Вт/см кв.")}};
+    if (outcome.thinnerThanTable)
+        result.warnings << QStringLiteral("диаметр тоньше, чем по таблице нагревательных элементов для тока ") + write(f.current) +
+                               QStringLiteral(" А: ") + write(*f.tableDiameter) + QStringLiteral(" мм");
+    if (outcome.beyondTable)
+        result.warnings << QStringLiteral("ток больше 7 А: таблица нагревательных элементов кончается на 7 А, диаметр по ней не проверен");
+    if (explain)
+        result.working = HeaterWorking(f, write);
+    return result;
+}
+
+Result DropResult(const Request &request, Texts &in, char16_t separator, bool explain)
+{
+    using enum Option;
+    in.DefaultMaterial(u"copper");
+    const bool threePhase = request.Has(Phases) && request.values.at(Phases) == u"3";
+    const calc::DropOutcome outcome = calc::VoltageDrop(in[Current], in[Length], in.Wire(), in.WireMeasure(),
+                                                        in.Coefficient(Resistivity), threePhase, in.Optional(Voltage), separator);
+    if (Failed(outcome.outcome))
+        return Failure(outcome.outcome);
+    const calc::DropFigures &f = outcome.figures;
+    const Writer write(separator);
+    Result result;
+    result.computed = true;
+    result.fields = {{QStringLiteral("падение напряжения"), write(f.drop), QStringLiteral("В")},
+                     {QStringLiteral("потери"), write(f.loss), QStringLiteral("Вт")}};
+    if (f.voltage) {
+        result.fields.push_back({QStringLiteral("падение в процентах"), write(f.percent), QStringLiteral("%")});
+        if (f.percent > calc::kDropWarningPercent)
+            result.warnings << QStringLiteral("падение напряжения больше ") + QString::number(calc::kDropWarningPercent) +
+                                   QStringLiteral(" %");
+    }
+    if (explain)
+        result.working = DropWorking(f, in.WireMeasure(), threePhase, write);
+    return result;
+}
+
+// Inputs that make no physical sense below zero.
+QStringList NegativeInputs(const Request &request, char16_t separator)
+{
+    using enum Option;
+    QStringList warnings;
+    for (Option option : {Length, Diameter, Area, Current, Power, Voltage}) {
+        if (!request.Has(option))
+            continue;
+        if (const std::optional<Extended> value = Read(request.values.at(option), separator); value && *value < 0)
+            warnings << QStringLiteral("отрицательное значение параметра ") + EntryOf(option).name.toString() +
+                            QStringLiteral(": ") + Writer(separator)(*value);
+    }
+    return warnings;
+}
+
+}  // namespace
+
+Result Compute(const Request &request, char16_t separator, bool explain)
+{
+    Texts in(request, separator);
+    Result result;
+    switch (request.command->command) {
+    case Command::Gauge: result = GaugeResult(request, in, separator, explain); break;
+    case Command::Heater: result = HeaterResult(in, separator, explain); break;
+    case Command::Drop: result = DropResult(request, in, separator, explain); break;
+    default: result = WindowResult(request, in, separator, explain); break;
+    }
+    result.warnings = NegativeInputs(request, separator) + result.warnings;
+    return result;
 }
 
 }  // namespace cli

@@ -1,25 +1,35 @@
 #pragma once
 
-// A request computed by the core, and its outcome as one line of output.
+// A request computed by the core, and what it gives: the result's values,
+// the warnings about its inputs and, on request, the working.
 
-#include "core/Calculations.h"
 #include "frontends/cli/Arguments.h"
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 namespace cli {
+
+// One value of a result: what it is, its text as the result label writes it, its unit.
+struct Field {
+    QString label;  // empty for the one result of a calculation of the windows
+    QString value;
+    QString unit;
+};
+
+struct Result {
+    bool computed = false;
+    QString error;              // not computed: the message the window would show
+    std::vector<Field> fields;  // computed
+    QStringList listing;        // gauge --list: one line per size
+    QStringList warnings;       // about inputs outside where a formula holds
+    QStringList working;        // with `explain`: the formula, the values read, the steps
+};
 
 // Runs the request's calculation with the texts given, in `separator`. A
 // material's coefficient is the text its list row writes into the window's
 // coefficient label.
-calc::Outcome Calculate(const Request &request, char16_t separator);
-
-// What the window would show: the result label's text, the error window's
-// message, or the default error box's text.
-struct Answer {
-    QString text;
-    bool computed = false;  // a result, not an error
-};
-Answer AnswerOf(const calc::Outcome &outcome);
+Result Compute(const Request &request, char16_t separator, bool explain);
 
 }  // namespace cli

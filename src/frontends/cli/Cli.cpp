@@ -2,6 +2,7 @@
 
 #include "frontends/cli/Arguments.h"
 #include "frontends/cli/Calculation.h"
+#include "frontends/cli/Completion.h"
 #include "frontends/cli/HelpText.h"
 #include "frontends/cli/Listings.h"
 #include "frontends/cli/ShellWords.h"
@@ -15,28 +16,43 @@ namespace {
 
 using Action = Invocation::Action;
 
+const QString kWarning = QStringLiteral("предупреждение: ");
+
 void Write(std::ostream &stream, const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
     stream.write(bytes.constData(), bytes.size());
 }
 
-void WriteLine(std::ostream &stream, const QString &text)
+// One write for the line, so that an unbuffered standard error takes it in one call.
+void WriteLine(std::ostream &stream, const QString &text) { Write(stream, text + u'\n'); }
+
+// The output's last flush; a write that failed on the way, or this flush,
+// is reported and ends the program with its own status.
+int Finished(std::ostream &out, std::ostream &err, int status)
 {
-    Write(stream, text);
-    stream.put('\n');
+    out.flush();
+    if (out)
+        return status;
+    WriteLine(err, QStringLiteral("veltarin-calc: ошибка записи в стандартный вывод"));
+    return kInputOutputError;
 }
 
-BatchAnswer Failed(const QString &message) { return {QStringLiteral("ошибка: ") + message, true}; }
-
-// Reads standard input line by line; output is flushed whenever the input
-// has nothing more buffered, so a program that feeds lines one at a time
-// gets each answer before it sends the next.
-int RunBatch(std::istream &in, std::ostream &out, char16_t separator)
+BatchAnswer Failed(const QString &message, const QStringList &warnings = {})
 {
+    return {QStringLiteral("ошибка: ") + message, true, warnings};
+}
+
+// Reads standard input line by line. Standard input is untied from the
+// output, so reading does not flush it; the output is flushed whenever the
+// input has nothing more buffered, so a program that feeds lines one at a
+// time gets each answer before it sends the next.
+int RunBatch(std::istream &in, std::ostream &out, std::ostream &err, char16_t separator)
+{
+    in.tie(nullptr);
     bool allComputed = true;
     std::string line;
-    for (;;) {
+    for (long number = 1; out; ++number) {
         if (in.rdbuf()->in_avail() <= 0)
             out.flush();
         if (!std::getline(in, line))
@@ -45,17 +61,47 @@ int RunBatch(std::istream &in, std::ostream &out, char16_t separator)
             line.pop_back();
         const BatchAnswer answer = AnswerBatchLine(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())), separator);
         allComputed = allComputed && !answer.failed;
+        for (const QString &warning : answer.warnings)
+            WriteLine(err, kWarning + QStringLiteral("строка ") + QString::number(number) + QStringLiteral(": ") + warning);
         WriteLine(out, answer.text);
     }
-    out.flush();
-    return allComputed ? kComputed : kFailed;
+    if (in.bad()) {
+        WriteLine(err, QStringLiteral("veltarin-calc: ошибка чтения стандартного ввода"));
+        out.flush();
+        return kInputOutputError;
+    }
+    return Finished(out, err, allComputed ? kComputed : kFailed);
 }
 
-int RunCalculation(const Request &request, std::ostream &out, std::ostream &err, char16_t separator)
+// Each value on its own line: label, value and unit, tab-separated; the one
+// result of a calculation of the windows alone.
+QString Lines(const std::vector<Field> &fields)
 {
-    const Answer answer = AnswerOf(Calculate(request, separator));
-    WriteLine(answer.computed ? out : err, answer.text);
-    return answer.computed ? kComputed : kFailed;
+    QString lines;
+    for (const Field &field : fields) {
+        if (field.label.isEmpty())
+            lines += field.value + u'\n';
+        else
+            lines += field.label + u'\t' + field.value + (field.unit.isEmpty() ? QString() : u'\t' + field.unit) + u'\n';
+    }
+    return lines;
+}
+
+int RunCalculation(const Invocation &invocation, std::ostream &out, std::ostream &err, char16_t separator)
+{
+    const Result result = Compute(invocation.request, separator, invocation.explain);
+    for (const QString &warning : result.warnings)
+        WriteLine(err, kWarning + warning);
+    for (const QString &line : result.working)
+        WriteLine(out, QStringLiteral("# ") + line);
+    if (!result.computed) {
+        WriteLine(err, result.error);
+        return Finished(out, err, kFailed);
+    }
+    Write(out, Lines(result.fields));
+    for (const QString &line : result.listing)
+        WriteLine(out, line);
+    return Finished(out, err, kComputed);
 }
 
 int UsageError(std::ostream &err, const QString &message)
@@ -77,21 +123,30 @@ BatchAnswer AnswerBatchLine(QStringView line, char16_t separator)
     const Invocation invocation = ReadBatchLine(split.words);
     if (!invocation.usageError.isEmpty())
         return Failed(invocation.usageError);
-    const Answer answer = AnswerOf(Calculate(invocation.request, invocation.separator.value_or(separator)));
-    return answer.computed ? BatchAnswer{answer.text, false} : Failed(answer.text);
+    const Result result = Compute(invocation.request, invocation.separator.value_or(separator), false);
+    if (!result.computed)
+        return Failed(result.error, result.warnings);
+    QStringList values;
+    for (const Field &field : result.fields)
+        values << field.value;
+    return {values.join(u'\t'), false, result.warnings};
 }
 
 int Run(const QStringList &arguments, std::istream &in, std::ostream &out, std::ostream &err, char16_t separator)
 {
+    if (!arguments.isEmpty() && arguments.front() == kCompletionOption) {
+        Write(out, CompletionWords(arguments.mid(1), separator));
+        return Finished(out, err, kComputed);
+    }
     const Invocation invocation = ReadArguments(arguments);
     if (!invocation.usageError.isEmpty())
         return UsageError(err, invocation.usageError);
     const char16_t chosen = invocation.separator.value_or(separator);
     switch (invocation.action) {
     case Action::Calculate:
-        return RunCalculation(invocation.request, out, err, chosen);
+        return RunCalculation(invocation, out, err, chosen);
     case Action::Batch:
-        return RunBatch(in, out, chosen);
+        return RunBatch(in, out, err, chosen);
     case Action::ProgramHelp:
         Write(out, ProgramHelp());
         break;
@@ -105,11 +160,10 @@ int Run(const QStringList &arguments, std::istream &in, std::ostream &out, std::
         Write(out, MaterialsListing(chosen));
         break;
     case Action::Table:
-        Write(out, TableListing(invocation.table));
+        Write(out, TableListing(invocation.table, chosen));
         break;
     }
-    out.flush();
-    return kComputed;
+    return Finished(out, err, kComputed);
 }
 
 }  // namespace cli

@@ -25,6 +25,15 @@ enum class Option {
     Length,
     Density,
     Current,
+    Power,
+    Voltage,
+    Phases,
+    Awg,
+    Swg,
+    Metric,
+    To,
+    Round,
+    List,
 };
 
 struct OptionEntry {
@@ -34,7 +43,7 @@ struct OptionEntry {
     QStringView meaning;      // for the help
 };
 
-enum class Command { Resistance, Temperature, Length, Area, Current, FusingCurrent, Diameter, FusingDiameter };
+enum class Command { Resistance, Temperature, Length, Area, Current, FusingCurrent, Diameter, FusingDiameter, Gauge, Heater, Drop };
 
 // One input: an option, or a choice of exactly one of two.
 struct Input {
@@ -49,7 +58,8 @@ struct CommandEntry {
     QStringView result;  // what the result is, with its unit
     std::vector<Input> inputs;
     MaterialTable materials;  // the window's list; empty where there is none
-    QStringView example;      // the options of a worked example
+    QStringView example;      // the options of a worked example, valid in any locale
+    std::vector<Option> optional = {};  // options it may take besides its inputs
 };
 
 const std::vector<CommandEntry> &Commands();
@@ -59,7 +69,7 @@ const std::vector<OptionEntry> &Options();
 const OptionEntry *FindOption(QStringView name);
 const OptionEntry &EntryOf(Option option);
 
-// Whether the command takes the option in one of its inputs.
+// Whether the command takes the option in one of its inputs or as an optional one.
 bool Takes(const CommandEntry &command, Option option);
 
 }  // namespace cli

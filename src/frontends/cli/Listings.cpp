@@ -1,9 +1,9 @@
 #include "frontends/cli/Listings.h"
 
+#include "bridge/CoreText.h"
 #include "core/DecimalSeparator.h"
 #include "core/Materials.h"
 #include "core/ReferenceTables.h"
-#include "bridge/CoreText.h"
 
 #include <algorithm>
 #include <array>
@@ -50,7 +50,7 @@ QString MaterialsListing(char16_t separator)
     return listing;
 }
 
-QString TableListing(TableName name)
+QString TableListing(TableName name, char16_t separator)
 {
     const ReferenceTable &table = name == TableName::Heating ? kHeatingElementTable : kCopperLoadTable;
     QString listing = ToQString(table.caption) + u'\n';
@@ -62,7 +62,7 @@ QString TableListing(TableName name)
             heading += u' ' + ToQString(row.heading[1]);
         QStringList cells = {heading};
         for (std::u16string_view value : row.values)
-            cells << ToQString(value);
+            cells << ToQString(WithSeparator(value, separator));
         listing += cells.join(u'\t') + u'\n';
     }
     return listing;

@@ -15,7 +15,8 @@ namespace cli {
 QString MaterialsListing(char16_t separator);
 
 // The table's caption, its column heading (where it has one), then one line
-// per row: the row's heading, then its values, the texts the window shows.
-QString TableListing(TableName table);
+// per row: the row's heading, then its values, the texts the window shows
+// with the comma replaced by `separator`.
+QString TableListing(TableName table, char16_t separator);
 
 }  // namespace cli

@@ -1,0 +1,34 @@
+#pragma once
+
+// The voltage drop and the power lost over a run of cable: one phase (or
+// direct current) over two conductors, or three phases.
+
+#include "core/Calculations.h"
+#include "core/Extended.h"
+
+#include <optional>
+
+namespace calc {
+
+struct DropFigures {
+    Extended current, length, wire, resistivity;
+    Extended resistance;  // R1, one conductor of the run's length
+    Extended factor;      // 2, or sqrt(3) for three phases
+    Extended drop;        // ΔU = (k × I) × R1
+    Extended loss;        // ((I × I) × R1) × 2, or × 3
+    std::optional<Extended> voltage;
+    Extended percent;     // (ΔU / U) × 100, with a voltage
+};
+
+struct DropOutcome {
+    Outcome outcome;  // Shown (empty text) when the figures hold
+    DropFigures figures;
+};
+
+// The percentage above which the drop is worth a warning.
+inline constexpr int kDropWarningPercent = 5;
+
+DropOutcome VoltageDrop(Text current, Text length, Text diameterOrArea, Measure measure, Text resistivity,
+                        bool threePhase, std::optional<Text> voltage, char16_t separator);
+
+}  // namespace calc
