@@ -7,7 +7,7 @@
 
 #include "app/Startup.h"
 #include "app/MainWindow.h"
-#include "widgets/NumberControls.h"
+#include "widgets/SeparatorSetting.h"
 #include "panels/ResistancePanel.h"
 
 #include <benchmark/benchmark.h>

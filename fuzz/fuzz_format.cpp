@@ -1,7 +1,7 @@
 // FormatNumber on every 10-byte encoding, canonical or not: never writes
 // past its buffer, writes "NAN", "INF" or "-INF" for what is not a finite
-// operand, and otherwise a text that reads back as a number. Its 18-digit
-// expansion must match the C library's exact "%.17Le", and its text the
+// operand, and otherwise a text that reads back as a number. The 18-digit
+// expansions must match the C library's exact "%.17Le", and its text the
 // two-step rule of the exact model applied to those digits.
 //
 // Input: 10 bytes of encoding, then optionally a byte whose bit 0 selects the
@@ -9,6 +9,7 @@
 
 #include "Finding.h"
 
+#include "core/DecimalDigits.h"
 #include "core/NumberText.h"
 #include "support/ExactReference.h"
 
@@ -68,10 +69,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     char printed[40];
     std::snprintf(printed, sizeof printed, "%.17Le", magnitude);  // d.ddddddddddddddddde[+-]x
     exact::Decimal digits{std::string(1, printed[0]) + std::string(printed + 2, 17), std::atoll(printed + 20) + 1};
-    const numbertext::Digits18 got = numbertext::ExpandTo18Digits(Extended::FromEncoding(X87Backend::ToEncoding(magnitude)));
-    if (std::string(got.digits, 18) != digits.digits || got.scale != digits.scale)
-        fuzz::Finding("18 digits " + std::string(got.digits, 18) + "E" + std::to_string(got.scale) + " for "
-                      + fuzz::Describe(value) + ", printf gives " + printed);
+    // The exact expansion always, and the one from approximated powers of ten
+    // wherever it answers.
+    const auto check = [&](const char *way, const numbertext::Digits18 &expansion) {
+        if (std::string(expansion.digits, 18) != digits.digits || expansion.scale != digits.scale)
+            fuzz::Finding(std::string(way) + " 18 digits " + std::string(expansion.digits, 18) + "E"
+                          + std::to_string(expansion.scale)
+                          + " for " + fuzz::Describe(value) + ", printf gives " + printed);
+    };
+    const Extended canonical = Extended::FromEncoding(X87Backend::ToEncoding(magnitude));
+    numbertext::Digits18 got;
+    numbertext::ExpandTo18DigitsExact(canonical, got);
+    check("exact", got);
+    if (numbertext::ExpandTo18DigitsByPowers(canonical, got))
+        check("by powers", got);
     const std::u16string want = exact::FormatDigits(digits, negative, separator);
     if (text != want)
         fuzz::Finding("written " + shown + ", the rule writes " + fuzz::Printable(want));

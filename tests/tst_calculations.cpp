@@ -3,6 +3,7 @@
 // writes for errors; the material tables' names.
 
 #include "support/TestSupport.h"
+#include "support/Utf16Text.h"
 
 #include "core/Calculations.h"
 #include "core/Errors.h"
@@ -16,31 +17,24 @@ namespace {
 
 using namespace calc;
 
-std::u16string_view View(const QString &text)
-{
-    return {reinterpret_cast<const char16_t *>(text.constData()), static_cast<std::size_t>(text.size())};
-}
-
-QString Q(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
-
 using Calculation = std::function<Outcome(const QStringList &in, char16_t separator)>;
 
 // Every calculation and variant by a short name; inputs in the order the window reads them.
 const std::map<QString, Calculation> &Calculations()
 {
     static const std::map<QString, Calculation> all = {
-        {"resistance d", [](const QStringList &in, char16_t s) { return Resistance(View(in[0]), View(in[1]), View(in[2]), Measure::Diameter, s); }},
-        {"resistance S", [](const QStringList &in, char16_t s) { return Resistance(View(in[0]), View(in[1]), View(in[2]), Measure::Area, s); }},
-        {"temperature", [](const QStringList &in, char16_t s) { return ResistanceAtTemperature(View(in[0]), View(in[1]), View(in[2]), s); }},
-        {"length d", [](const QStringList &in, char16_t s) { return Length(View(in[0]), View(in[1]), View(in[2]), Measure::Diameter, s); }},
-        {"length S", [](const QStringList &in, char16_t s) { return Length(View(in[0]), View(in[1]), View(in[2]), Measure::Area, s); }},
-        {"area of d", [](const QStringList &in, char16_t s) { return DiameterArea(View(in[0]), Measure::Diameter, s); }},
-        {"diameter of S", [](const QStringList &in, char16_t s) { return DiameterArea(View(in[0]), Measure::Area, s); }},
-        {"current d", [](const QStringList &in, char16_t s) { return CurrentFromDensity(View(in[0]), View(in[1]), Measure::Diameter, s); }},
-        {"current S", [](const QStringList &in, char16_t s) { return CurrentFromDensity(View(in[0]), View(in[1]), Measure::Area, s); }},
-        {"fusing current", [](const QStringList &in, char16_t s) { return FusingCurrent(View(in[0]), View(in[1]), s); }},
-        {"diameter", [](const QStringList &in, char16_t s) { return DiameterForCurrent(View(in[0]), View(in[1]), s); }},
-        {"fusing diameter", [](const QStringList &in, char16_t s) { return FusingDiameter(View(in[0]), View(in[1]), s); }},
+        {"resistance d", [](const QStringList &in, char16_t s) { return Resistance(Utf16(in[0]), Utf16(in[1]), Utf16(in[2]), Measure::Diameter, s); }},
+        {"resistance S", [](const QStringList &in, char16_t s) { return Resistance(Utf16(in[0]), Utf16(in[1]), Utf16(in[2]), Measure::Area, s); }},
+        {"temperature", [](const QStringList &in, char16_t s) { return ResistanceAtTemperature(Utf16(in[0]), Utf16(in[1]), Utf16(in[2]), s); }},
+        {"length d", [](const QStringList &in, char16_t s) { return Length(Utf16(in[0]), Utf16(in[1]), Utf16(in[2]), Measure::Diameter, s); }},
+        {"length S", [](const QStringList &in, char16_t s) { return Length(Utf16(in[0]), Utf16(in[1]), Utf16(in[2]), Measure::Area, s); }},
+        {"area of d", [](const QStringList &in, char16_t s) { return DiameterArea(Utf16(in[0]), Measure::Diameter, s); }},
+        {"diameter of S", [](const QStringList &in, char16_t s) { return DiameterArea(Utf16(in[0]), Measure::Area, s); }},
+        {"current d", [](const QStringList &in, char16_t s) { return CurrentFromDensity(Utf16(in[0]), Utf16(in[1]), Measure::Diameter, s); }},
+        {"current S", [](const QStringList &in, char16_t s) { return CurrentFromDensity(Utf16(in[0]), Utf16(in[1]), Measure::Area, s); }},
+        {"fusing current", [](const QStringList &in, char16_t s) { return FusingCurrent(Utf16(in[0]), Utf16(in[1]), s); }},
+        {"diameter", [](const QStringList &in, char16_t s) { return DiameterForCurrent(Utf16(in[0]), Utf16(in[1]), s); }},
+        {"fusing diameter", [](const QStringList &in, char16_t s) { return FusingDiameter(Utf16(in[0]), Utf16(in[1]), s); }},
     };
     return all;
 }
@@ -61,17 +55,17 @@ QString KindName(ErrorKind kind)
 QString Described(const Outcome &outcome)
 {
     switch (outcome.ending) {
-    case Outcome::Ending::Shown: return Q(outcome.text);
-    case Outcome::Ending::Reported: return "report: " + Q(outcome.text);
+    case Outcome::Ending::Shown: return ToQString(outcome.text);
+    case Outcome::Ending::Reported: return "report: " + ToQString(outcome.text);
     case Outcome::Ending::Uncaught:
-        return "box " + KindName(outcome.uncaughtKind) + ": " + QString::fromStdString(ErrorBoxText(outcome.uncaughtMessage));
+        return "box " + KindName(outcome.uncaughtKind) + ": " + ErrorBoxText(QString::fromStdString(outcome.uncaughtMessage));
     }
     return {};
 }
 
-const QString kBad = "report: " + Q(kBadNumber);
-const QString kZero = "report: " + Q(kZeroValue);
-const QString kZeroK = "report: " + Q(kZeroParameter);
+const QString kBad = "report: " + ToQString(kBadNumber);
+const QString kZero = "report: " + ToQString(kZeroValue);
+const QString kZeroK = "report: " + ToQString(kZeroParameter);
 const QString kOverflowBox = "box Overflow: Floating point overflow.";
 
 }  // namespace
@@ -161,12 +155,12 @@ private slots:
         QTest::newRow("cyrillic") << "ЧИСЛО" << "ЧИСЛО.";
         QTest::newRow("empty") << "" << "";
     }
-    // The rule on UTF-8 bytes gives what the window's rule gives on characters.
+    // The default error box's text: a full stop follows a message that ends above ".".
     void boxText()
     {
         QFETCH(QString, message);
         QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(ErrorBoxText(message.toStdString())), text);
+        QCOMPARE(ErrorBoxText(message), text);
     }
 
     // The message quotes the text in UTF-8 as the toolkit converts it, lone
@@ -186,7 +180,7 @@ private slots:
         QFETCH(QString, text);
         std::string message;
         try {
-            ReadNumberText(View(text), u',');
+            ReadNumberText(Utf16(text), u',');
         } catch (const EConvertError &error) {
             message = error.message();
         }
@@ -201,16 +195,16 @@ private slots:
         for (const MaterialTable &table : {kResistivityTable, kTemperatureCoefficientTable, kFusingCoefficientTable}) {
             QStringList english;
             for (const MaterialRow &row : table.first(table.size() - 1)) {
-                QVERIFY(Q(row.listText).startsWith(Q(row.name) + u' '));
-                QVERIFY(!english.contains(Q(row.englishName)));
-                english << Q(row.englishName);
+                QVERIFY(ToQString(row.listText).startsWith(ToQString(row.name) + u' '));
+                QVERIFY(!english.contains(ToQString(row.englishName)));
+                english << ToQString(row.englishName);
             }
-            QCOMPARE(Q(table.back().name), QString());
-            QCOMPARE(Q(table.back().englishName), QString());
+            QCOMPARE(ToQString(table.back().name), QString());
+            QCOMPARE(ToQString(table.back().englishName), QString());
         }
         QCOMPARE(kResistivityTable.size(), kTemperatureCoefficientTable.size());
         for (std::size_t i = 0; i < kResistivityTable.size(); ++i)
-            QCOMPARE(Q(kResistivityTable[i].englishName), Q(kTemperatureCoefficientTable[i].englishName));
+            QCOMPARE(ToQString(kResistivityTable[i].englishName), ToQString(kTemperatureCoefficientTable[i].englishName));
     }
 };
 

@@ -3,6 +3,7 @@
 // outside its range, and hand over cleanly to the general path at the seams.
 
 #include "support/TestSupport.h"
+#include "support/Utf16Text.h"
 #ifndef Q_MOC_RUN  // moc cannot parse <compare>
 #include "support/ExactReference.h"
 #endif
@@ -29,25 +30,22 @@ QString GeneralDigits(Extended magnitude, int &scale)
 // The fast expansion's digits and scale; an empty text when it declines.
 QString FastDigits(Extended magnitude, int &scale)
 {
-    char digits[18];
-    if (!numbertext::ExpandTo18DigitsFast(magnitude, digits, scale))
+    numbertext::Digits18 expansion;
+    if (!numbertext::ExpandTo18DigitsFast(magnitude, expansion))
         return {};
-    return QString::fromLatin1(digits, 18);
+    scale = expansion.scale;
+    return QString::fromLatin1(expansion.digits, 18);
 }
 
 QString Formatted(Extended value)
 {
     char16_t text[numbertext::kMaxFormattedLength];
     const std::size_t length = numbertext::FormatNumber(value, u',', text);
-    return QString::fromUtf16(text, static_cast<qsizetype>(length));
+    return ToQString({text, length});
 }
 
 // A value written in C notation, read by the exact model.
-Extended Literal(const char *text)
-{
-    const std::string_view view(text);
-    return *exact::Read(std::u16string(view.begin(), view.end()), u'.');
-}
+Extended Literal(const char *text) { return *exact::Read(testsupport::U16(text), u'.'); }
 
 // The neighbours of a positive normal number.
 Extended NextUp(Extended x)
@@ -74,10 +72,11 @@ Extended NextDown(Extended x)
 // declines.
 QString DigitsByPowers(Extended magnitude, int &scale)
 {
-    char digits[18];
-    if (!numbertext::ExpandTo18DigitsByPowers(magnitude, digits, scale))
+    numbertext::Digits18 expansion;
+    if (!numbertext::ExpandTo18DigitsByPowers(magnitude, expansion))
         return {};
-    return QString::fromLatin1(digits, 18);
+    scale = expansion.scale;
+    return QString::fromLatin1(expansion.digits, 18);
 }
 
 Extended PowerOfTwo(int exponent) { return Extended::FromEncoding(static_cast<std::uint16_t>(16383 + exponent), std::uint64_t{1} << 63); }
@@ -148,8 +147,8 @@ private slots:
     // significands at any exponent, pseudo-denormals and subnormals, and
     // every 40th decade with its neighbours, where the rounding comes closest
     // to deciding the number of digits. (The exact model is slow at the
-    // range's ends; tst_numbertext checks more random values through
-    // ExpandTo18Digits.)
+    // range's ends; tst_numbertext checks more random values against the
+    // exact expansion.)
     void approximationAgreesOverTheRange()
     {
         std::mt19937_64 random(20261217);

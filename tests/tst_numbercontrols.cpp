@@ -7,10 +7,13 @@
 #include "support/ExactReference.h"
 #endif
 
+#include "bridge/CoreText.h"
+#include "bridge/LocaleSeparator.h"
+#include "core/DecimalSeparator.h"
 #include "core/FieldText.h"
-#include "widgets/CoreText.h"
+#include "core/NumberText.h"
 #include "widgets/HandlerGuard.h"
-#include "widgets/NumberControls.h"
+#include "widgets/SeparatorSetting.h"
 
 using namespace testsupport;
 
@@ -141,6 +144,51 @@ private slots:
         QCOMPARE(DecimalSeparator(), u'.');
         QCOMPARE(WithDecimalSeparator(u"-0,000005"), QStringLiteral("-0.000005"));
         SetSeparatorLocale(std::nullopt);
+    }
+
+    // A locale's decimal point is the separator when it is one character that
+    // reading takes back as the separator; otherwise the separator is ".".
+    void separatorFromSetting_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QChar>("separator");
+        QTest::newRow("comma") << "," << QChar(u',');
+        QTest::newRow("Arabic decimal separator") << QStringLiteral("\u066B") << QChar(u'\u066B');
+        QTest::newRow("other punctuation") << "'" << QChar(u'\'');
+        QTest::newRow("empty") << "" << QChar(u'.');
+        QTest::newRow("two characters") << ",," << QChar(u'.');
+        QTest::newRow("digit") << "5" << QChar(u'.');
+        QTest::newRow("minus") << "-" << QChar(u'.');
+        QTest::newRow("exponent letter") << "e" << QChar(u'.');
+        QTest::newRow("blank") << " " << QChar(u'.');
+        QTest::newRow("control character") << "\t" << QChar(u'.');
+    }
+    void separatorFromSetting()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QChar, separator);
+        const char16_t chosen = DecimalSeparatorFromSetting(Utf16(setting));
+        QCOMPARE(QChar(chosen), separator);
+        const Extended value = -ReadNumberText(u"1,5E-7", u',');
+        char16_t text[numbertext::kMaxFormattedLength];
+        const std::u16string_view written(text, numbertext::FormatNumber(value, chosen, text));
+        QVERIFY(numbertext::ParseNumber(written, chosen) == value);
+    }
+
+    void separatorOfLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QChar>("separator");
+        QTest::newRow("Russian") << QLocale(QLocale::Russian) << QChar(u',');
+        QTest::newRow("English") << QLocale(QLocale::English) << QChar(u'.');
+        QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << QChar(u'\u066B');
+        QTest::newRow("Persian") << QLocale(QLocale::Persian) << QChar(u'\u066B');
+    }
+    void separatorOfLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QChar, separator);
+        QCOMPARE(QChar(DecimalSeparatorOf(locale)), separator);
     }
 
     void applicationTitleAndBoxText()

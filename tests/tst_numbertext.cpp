@@ -5,10 +5,12 @@
 // The random cases are seeded; VELTARIN_SEED=<number> replays a failing run.
 
 #include "support/TestSupport.h"
+#include "support/Utf16Text.h"
 #ifndef Q_MOC_RUN  // moc cannot parse <compare>
 #include "support/ExactReference.h"
 #endif
 
+#include "core/DecimalDigits.h"
 #include "core/NumberText.h"
 #include "core/WireConstants.h"
 
@@ -28,9 +30,7 @@ struct Value {
     Extended value;
 };
 
-std::u16string U16(const QString &text) { return {reinterpret_cast<const char16_t *>(text.utf16()), static_cast<std::size_t>(text.size())}; }
-std::u16string U16(std::string_view text) { return {text.begin(), text.end()}; }
-QString Q(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+using testsupport::U16;
 
 bool Same(const std::optional<Extended> &a, const std::optional<Extended> &b)
 {
@@ -476,9 +476,9 @@ private slots:
         QTest::newRow("a million integer digits") << QString(1000000, u'7') << false;
         const exact::Decimal threshold = exact::Expand(OverflowThreshold(), 16319);
         const std::string below = threshold.digits.substr(0, 30);
-        QTest::newRow("just below the overflow threshold") << Q(Scientific(below, threshold.scale, u',')) << true;
-        QTest::newRow("just above the overflow threshold") << Q(Scientific(Increment(below), threshold.scale, u',')) << false;
-        QTest::newRow("the overflow threshold exactly") << Q(Scientific(threshold.digits, threshold.scale, u',')) << false;
+        QTest::newRow("just below the overflow threshold") << ToQString(Scientific(below, threshold.scale, u',')) << true;
+        QTest::newRow("just above the overflow threshold") << ToQString(Scientific(Increment(below), threshold.scale, u',')) << false;
+        QTest::newRow("the overflow threshold exactly") << ToQString(Scientific(threshold.digits, threshold.scale, u',')) << false;
         QTest::newRow("below half the smallest subnormal") << QStringLiteral("1,8225E-4951") << true;
         QTest::newRow("above half the smallest subnormal") << QStringLiteral("1,8226E-4951") << true;
     }
@@ -492,7 +492,8 @@ private slots:
         QVERIFY(ReadsLikeTheModel(u, u',', 0));
     }
 
-    // The exact 18-digit expansion, over random encodings of every exponent.
+    // The exact 18-digit expansion, and the one from approximated powers of
+    // ten wherever it answers, over random encodings of every exponent.
     void expandsTo18Digits()
     {
         const std::uint64_t seed = Seed();
@@ -500,16 +501,22 @@ private slots:
         int cases = 0;
         const auto check = [&](Extended magnitude) {
             ++cases;
-            const numbertext::Digits18 got = numbertext::ExpandTo18Digits(magnitude);
             const exact::Decimal want = exact::RoundDigits(exact::Expand(magnitude), 18);
-            if (std::string(got.digits, 18) == want.digits && got.scale == want.scale)
-                return true;
-            QTest::qFail(qPrintable(QStringLiteral("%1 (seed %2): got %3E%4, expected %5E%6")
-                                        .arg(Describe(magnitude), QString::number(seed),
-                                             QString::fromLatin1(got.digits, 18), QString::number(got.scale),
-                                             QString::fromStdString(want.digits), QString::number(want.scale))),
-                         __FILE__, __LINE__);
-            return false;
+            const auto agrees = [&](const char *way, const numbertext::Digits18 &got) {
+                if (std::string(got.digits, 18) == want.digits && got.scale == want.scale)
+                    return true;
+                QTest::qFail(qPrintable(QStringLiteral("%1 (seed %2): %3 got %4E%5, expected %6E%7")
+                                            .arg(Describe(magnitude), QString::number(seed), QString::fromLatin1(way),
+                                                 QString::fromLatin1(got.digits, 18), QString::number(got.scale),
+                                                 QString::fromStdString(want.digits), QString::number(want.scale))),
+                             __FILE__, __LINE__);
+                return false;
+            };
+            numbertext::Digits18 got;
+            numbertext::ExpandTo18DigitsExact(magnitude, got);
+            if (!agrees("exactly", got))
+                return false;
+            return !numbertext::ExpandTo18DigitsByPowers(magnitude, got) || agrees("by powers", got);
         };
         for (int k = 0; k < 3000; ++k) {
             // Every exponent now and then, mostly the everyday ones.
@@ -549,7 +556,7 @@ private slots:
             if (got == want)
                 return true;
             QTest::qFail(qPrintable(QStringLiteral("%1 (seed %2): wrote %3, expected %4")
-                                        .arg(Describe(value), QString::number(seed), Q(got), Q(want))),
+                                        .arg(Describe(value), QString::number(seed), ToQString(got), ToQString(want))),
                          __FILE__, __LINE__);
             return false;
         };
@@ -618,10 +625,10 @@ private slots:
         QFETCH(Value, value);
         QFETCH(QString, text);
         char16_t out[numbertext::kMaxFormattedLength];
-        QCOMPARE(Q({out, numbertext::FormatNumber(value.value, u',', out)}), text);
+        QCOMPARE(ToQString({out, numbertext::FormatNumber(value.value, u',', out)}), text);
         QString point = text;
         point.replace(u',', u'.');
-        QCOMPARE(Q({out, numbertext::FormatNumber(value.value, u'.', out)}), point);
+        QCOMPARE(ToQString({out, numbertext::FormatNumber(value.value, u'.', out)}), point);
     }
 
     // The formulas' constants are the extended numbers nearest to their decimals.

@@ -15,7 +15,7 @@
 #include "app/MainWindow.h"
 #include "app/AboutWindow.h"
 #include "app/ErrorWindow.h"
-#include "widgets/NumberControls.h"
+#include "widgets/SeparatorSetting.h"
 #include "core/NumberText.h"
 
 #include <deque>

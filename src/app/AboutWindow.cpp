@@ -2,6 +2,7 @@
 
 #include "widgets/Controls.h"
 #include "widgets/ScreenPlace.h"
+#include "widgets/SecondaryWindow.h"
 #include "app/Pictures.h"
 #include "app/MainWindow.h"
 
@@ -40,8 +41,6 @@ TForm13::TForm13(QWidget *parent) : QWidget(parent, Qt::Window | Qt::CustomizeWi
 void TForm13::BitBtn1Click()
 {
     Form13->hide();
-    Form1->show();
-    Form1->raise();
-    Form1->activateWindow();
+    ShowInFront(Form1);
 }
 

@@ -3,6 +3,7 @@
 #include "widgets/Access.h"
 #include "widgets/Controls.h"
 #include "widgets/ScreenPlace.h"
+#include "widgets/SecondaryWindow.h"
 #include "app/MainWindow.h"
 
 #include <QLabel>
@@ -27,18 +28,14 @@ TForm4::TForm4(QWidget *parent) : QWidget(parent, Qt::Window | Qt::CustomizeWind
 
 void TForm4::Button1Click()
 {
-    Form1->show();
-    Form1->raise();
-    Form1->activateWindow();
+    ShowInFront(Form1);
     Form4->hide();
 }
 
 void ReportError(const QString &message)
 {
     Form1->hide();
-    Form4->show();
-    Form4->raise();
-    Form4->activateWindow();
+    ShowInFront(Form4);
     Form4->Label2->setText(message);
     // A screen reader speaks the window's title as it opens, but not a label.
     Announce(Form4, message);

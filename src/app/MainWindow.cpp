@@ -3,9 +3,10 @@
 #include "widgets/Access.h"
 #include "widgets/Controls.h"
 #include "widgets/ScreenPlace.h"
+#include "widgets/SecondaryWindow.h"
 #include "app/Pictures.h"
 #include "app/AboutWindow.h"
-#include "widgets/NumberControls.h"
+#include "widgets/SeparatorSetting.h"
 #include "panels/FusingDiameterPanel.h"
 #include "panels/ResistancePanel.h"
 #include "panels/TemperaturePanel.h"
@@ -335,9 +336,7 @@ void TForm1::RadioButton8Click()
 void TForm1::BitBtn1Click()
 {
     Form1->hide();
-    Form13->show();
-    Form13->raise();
-    Form13->activateWindow();
+    ShowInFront(Form13);
     // A screen reader speaks the window's title as it opens, not its lines.
     Announce(Form13, WindowText(Form13));
 }

@@ -100,4 +100,8 @@ private:
     QWidget *FirstInputControl() const;
 };
 
+// The three windows live for the whole run, one object each. Handlers reach
+// controls through them (Form1, Form4, Form13) as the windows are designed:
+// a panel's handlers reach their own panel through Form1, the one arrow from
+// the panels up to the main window.
 extern TForm1 *Form1;

@@ -6,7 +6,7 @@
 #include "core/Extended.h"
 #include "widgets/Access.h"
 #include "widgets/Fonts.h"
-#include "widgets/NumberControls.h"
+#include "widgets/SeparatorSetting.h"
 #include "widgets/SecondaryWindow.h"
 #include "widgets/Style.h"
 

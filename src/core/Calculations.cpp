@@ -6,6 +6,7 @@
 
 namespace calc {
 
+// Overflow goes uncaught to the default error box; a stored result always formats, so it shows unguarded.
 Outcome Resistance(Text resistivity, Text diameterOrArea, Text length, Measure measure, char16_t separator)
 {
     Stages stages(separator);

@@ -1,17 +1,16 @@
 #include "core/DecimalDigits.h"
 
+#include "core/BigInt.h"
+
+#include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdint>
 #include <cstring>
 
 namespace numbertext {
 namespace {
 
 __extension__ typedef unsigned __int128 Wide;
-
-constexpr std::uint64_t kLow = 100000000000000000;  // 10^17
-constexpr std::uint64_t kHigh = kLow * 10;          // 10^18
 
 // 5^0 ... 5^27: 5^27 < 2^63, so a 64-bit significand times any of them fits
 // in 127 bits.
@@ -215,7 +214,7 @@ ExtendedEncoding Rounded(Wide x, int power, bool sticky)
 
 }  // namespace
 
-bool ExpandTo18DigitsFast(Extended magnitude, char *digits, int &scale)
+bool ExpandTo18DigitsFast(Extended magnitude, Digits18 &expansion)
 {
     // magnitude = m * 2^e, from the encoding.
     const ExtendedEncoding encoding = magnitude.Encoding();
@@ -223,7 +222,7 @@ bool ExpandTo18DigitsFast(Extended magnitude, char *digits, int &scale)
     const int biased = extended::BiasedExponent(encoding);
     if (extended::IsNegative(encoding) || biased == 0 || biased == extended::kExponentMask || !extended::HasIntegerBit(encoding))
         return false;
-    const int e = biased - 16383 - 63;
+    const int e = extended::QuantumExponent(encoding);
 
     // 10^d <= magnitude < 10^(d + 1). Since 2^(e + 63) <= magnitude, d starts
     // at floor((e + 63) * log10 2) (log10 2 ~ 78913 / 2^18) and is corrected.
@@ -259,41 +258,39 @@ bool ExpandTo18DigitsFast(Extended magnitude, char *digits, int &scale)
             const Wide twice = (numerator - truncated * denominator) * 2;
             rest = twice > denominator ? 1 : twice == denominator ? 0 : -1;
         }
-        if (truncated >= kHigh) {
+        if (truncated >= kTenTo18) {
             ++d;
             continue;
         }
-        if (truncated < kLow) {
+        if (truncated < kTenTo17) {
             --d;
             continue;
         }
         auto q = static_cast<std::uint64_t>(truncated);
         if (rest > 0 || (rest == 0 && (q & 1) != 0))
             ++q;
-        if (q == kHigh) {
-            q = kLow;
+        if (q == kTenTo18) {
+            q = kTenTo17;
             ++d;
         }
-        WriteNineDigits(static_cast<std::uint32_t>(q / 1000000000), digits);
-        WriteNineDigits(static_cast<std::uint32_t>(q % 1000000000), digits + 9);
-        scale = d + 1;
+        WriteNineDigits(static_cast<std::uint32_t>(q / 1000000000), expansion.digits);
+        WriteNineDigits(static_cast<std::uint32_t>(q % 1000000000), expansion.digits + 9);
+        expansion.scale = d + 1;
         return true;
     }
     return false;
 }
 
-
-bool ExpandTo18DigitsByPowers(Extended magnitude, char *digits, int &scale)
+bool ExpandTo18DigitsByPowers(Extended magnitude, Digits18 &expansion)
 {
-    // magnitude = m * 2^e with m normalized; a zero exponent field has the
-    // weight of field 1.
+    // magnitude = m * 2^e with m normalized.
     const ExtendedEncoding encoding = magnitude.Encoding();
-    const int biased = extended::BiasedExponent(encoding);
-    if (extended::IsNegative(encoding) || biased == extended::kExponentMask || encoding.significand == 0)
+    if (extended::IsNegative(encoding) || extended::BiasedExponent(encoding) == extended::kExponentMask ||
+        encoding.significand == 0)
         return false;
     const int normalizing = std::countl_zero(encoding.significand);
     const std::uint64_t m = encoding.significand << normalizing;
-    const int e = (biased == 0 ? 1 : biased) - extended::kBias - 63 - normalizing;
+    const int e = extended::QuantumExponent(encoding) - normalizing;
 
     // The approximation of q = magnitude * 10^k lies below q by less than
     // q * 2^-118 from the powers and 2^-63 from the bits dropped: far less
@@ -320,27 +317,82 @@ bool ExpandTo18DigitsByPowers(Extended magnitude, char *digits, int &scale)
         }
         auto q = static_cast<std::uint64_t>(high >> fractionBits);
         const auto fraction = static_cast<std::uint64_t>(high >> (fractionBits - 64));
-        if (q >= kHigh) {
+        if (q >= kTenTo18) {
             ++d;
             continue;
         }
-        if (q < kLow) {
+        if (q < kTenTo17) {
             --d;
             continue;
         }
         const std::uint64_t fromHalf = fraction >= kHalf ? fraction - kHalf : kHalf - fraction;
         if (fraction < kMargin || fraction > ~kMargin || fromHalf < kMargin)
             return false;
-        if (fraction > kHalf && ++q == kHigh) {
-            q = kLow;
+        if (fraction > kHalf && ++q == kTenTo18) {
+            q = kTenTo17;
             ++d;
         }
-        WriteNineDigits(static_cast<std::uint32_t>(q / 1000000000), digits);
-        WriteNineDigits(static_cast<std::uint32_t>(q % 1000000000), digits + 9);
-        scale = d + 1;
+        WriteNineDigits(static_cast<std::uint32_t>(q / 1000000000), expansion.digits);
+        WriteNineDigits(static_cast<std::uint32_t>(q % 1000000000), expansion.digits + 9);
+        expansion.scale = d + 1;
         return true;
     }
     return false;
+}
+
+bool ExpandTo18DigitsExact(Extended magnitude, Digits18 &expansion)
+{
+    // magnitude = m * 2^e.
+    const ExtendedEncoding encoding = magnitude.Encoding();
+    if (encoding.significand == 0) {
+        std::fill(std::begin(expansion.digits), std::end(expansion.digits), '0');
+        expansion.scale = 0;
+        return true;
+    }
+    const long e = extended::QuantumExponent(encoding);
+    const BigInt m(encoding.significand);
+    const long top = m.BitLength() - 1 + e;
+    // magnitude * 10^k has 18 digits before the point; log10(2) ~ 78913 / 2^18.
+    long k = 17 - ((top * 78913) >> 18);
+    for (;;) {
+        // magnitude * 10^k = m * 5^k * 2^(e + k) as num / den.
+        BigInt num = m;
+        BigInt den(1);
+        if (k >= 0)
+            num.MulPow5(k);
+        else
+            den.MulPow5(-k);
+        if (e + k >= 0)
+            num.ShiftLeft(e + k);
+        else
+            den.ShiftLeft(-(e + k));
+        if (num.BitLength() - den.BitLength() > 63) {
+            --k;
+            continue;
+        }
+        Division division = DivideShort(num, den, 64);
+        std::uint64_t digits = division.quotient.Bits64(0);
+        if (digits >= kTenTo18) {
+            --k;
+            continue;
+        }
+        if (digits < kTenTo17) {
+            ++k;
+            continue;
+        }
+        division.remainder.ShiftLeft(1);
+        const int half = Compare(division.remainder, den);
+        if (half > 0 || (half == 0 && (digits & 1) != 0)) {
+            if (++digits == kTenTo18) {
+                digits = kTenTo17;
+                --k;
+            }
+        }
+        for (int d = 17; d >= 0; --d, digits /= 10)
+            expansion.digits[d] = static_cast<char>('0' + digits % 10);
+        expansion.scale = static_cast<int>(18 - k);
+        return true;
+    }
 }
 
 ExtendedEncoding NearestToDecimal(std::uint64_t s, int power)

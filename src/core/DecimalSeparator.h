@@ -6,8 +6,13 @@
 #include <string>
 #include <string_view>
 
+// Whether ParseNumber reads `separator` back as the separator of the numbers
+// FormatNumber writes with it: no digit, sign, exponent letter, nor a blank
+// or control character, which reading trims from the ends.
+bool IsReadableSeparator(char16_t separator);
+
 // The separator a locale's decimal-point setting gives: its one character, or
-// "." when the setting is empty or longer than one character.
+// "." when the setting is empty, longer than one character or not readable.
 char16_t DecimalSeparatorFromSetting(std::u16string_view setting);
 
 // A built-in text written with a comma, with every comma replaced by `separator`.

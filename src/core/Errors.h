@@ -44,12 +44,3 @@ public:
 // The default error box's rule: a full stop follows the message unless it is
 // empty or its last character's code is 46 (".") or less.
 constexpr bool FullStopFollows(char32_t lastCharacter) { return lastCharacter > U'.'; }
-
-// A UTF-8 message as the default error box shows it. The last byte of a
-// character beyond ASCII is above 46, so the rule holds byte by byte.
-inline std::string ErrorBoxText(std::string message)
-{
-    if (!message.empty() && FullStopFollows(static_cast<unsigned char>(message.back())))
-        message += '.';
-    return message;
-}

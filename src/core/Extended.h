@@ -91,12 +91,12 @@ private:
 
     constexpr Extended(StorageTag, Storage value) : value_(value) {}
 
-    // The magnitude's order: (exponent, significand), with a zero exponent
-    // field weighing as field 1 (pseudo-denormals equal their normal twins).
+    // The magnitude's order: (quantum, significand), so that pseudo-denormals
+    // equal their normal twins.
     static Order CompareMagnitudes(ExtendedEncoding a, ExtendedEncoding b)
     {
-        const int ea = extended::BiasedExponent(a) == 0 ? 1 : extended::BiasedExponent(a);
-        const int eb = extended::BiasedExponent(b) == 0 ? 1 : extended::BiasedExponent(b);
+        const int ea = extended::QuantumExponent(a);
+        const int eb = extended::QuantumExponent(b);
         if (ea != eb)
             return ea < eb ? Order::Less : Order::Greater;
         if (a.significand != b.significand)

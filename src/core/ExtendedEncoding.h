@@ -6,6 +6,7 @@
 // bytes are the same on every processor. Everything here is decided from the
 // encoding alone, once, for every arithmetic backend.
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -22,13 +23,17 @@ inline constexpr int kBias = 16383;
 inline constexpr std::uint16_t kSignBit = 0x8000;
 inline constexpr std::uint16_t kExponentMask = 0x7fff;  // all ones: infinities and NaNs
 inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-// A zero exponent field has the weight of field 1: the quantum of the
-// subnormals (and of pseudo-denormals) is 2^-16445.
-inline constexpr int kMinQuantumExponent = 1 - kBias - 63;
 
 constexpr bool IsNegative(ExtendedEncoding e) { return (e.signAndExponent & kSignBit) != 0; }
 constexpr int BiasedExponent(ExtendedEncoding e) { return e.signAndExponent & kExponentMask; }
 constexpr bool HasIntegerBit(ExtendedEncoding e) { return (e.significand & kIntegerBit) != 0; }
+
+// The power of two of the significand's last bit, so that a finite magnitude
+// is significand * 2^QuantumExponent. A zero exponent field weighs as field 1:
+// subnormals and pseudo-denormals share the smallest normal numbers' quantum.
+constexpr int QuantumExponent(ExtendedEncoding e) { return std::max(BiasedExponent(e), 1) - kBias - 63; }
+// The quantum of the subnormals, 2^-16445.
+inline constexpr int kMinQuantumExponent = QuantumExponent({});
 
 constexpr ExtendedEncoding Make(bool negative, int biasedExponent, std::uint64_t significand)
 {

@@ -1,6 +1,5 @@
 #include "core/ExtendedMpfr.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -45,14 +44,14 @@ public:
             kind = MPFR_NAN_KIND;
             break;
         case OperandClass::Finite: {
-            // significand * 2^(field - kBias - 63) as 0.m * 2^exponent, a zero
-            // field weighing as field 1; exact, and within the range.
+            // significand * 2^QuantumExponent as 0.m * 2^exponent; exact,
+            // and within the range.
             const int shift = std::countl_zero(e.significand);
             const std::uint64_t m = e.significand << shift;
             limbs_[kSignificandLimbs - 1] = static_cast<mp_limb_t>(m >> (64 - GMP_NUMB_BITS));
             if constexpr (kSignificandLimbs == 2)
                 limbs_[0] = static_cast<mp_limb_t>(m);
-            exponent = std::max(BiasedExponent(e), 1) - kBias - 63 + 64 - shift;
+            exponent = QuantumExponent(e) + 64 - shift;
             break;
         }
         }

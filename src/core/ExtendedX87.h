@@ -81,7 +81,7 @@ private:
         long double value = kind == extended::OperandClass::Infinite ? std::numeric_limits<long double>::infinity()
                                                                       : static_cast<long double>(e.significand);
         if (kind == extended::OperandClass::Finite) {
-            int power = (extended::BiasedExponent(e) == 0 ? 1 : extended::BiasedExponent(e)) - extended::kBias - 63;
+            int power = extended::QuantumExponent(e);
             for (; power > 0; power -= Step(power))
                 value *= static_cast<long double>(std::uint64_t{1} << Step(power));
             for (; power < 0; power += Step(-power))

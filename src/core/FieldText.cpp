@@ -2,22 +2,6 @@
 
 #include "core/NumberText.h"
 
-Extended ReadNumberText(std::u16string_view text, char16_t separator)
-{
-    const std::u16string_view trimmed = numbertext::TrimControls(text);
-    if (const auto value = numbertext::ParseNumber(trimmed, separator))
-        return *value;
-    throw EConvertError(Utf8(trimmed));
-}
-
-std::u16string FormatResultText(Extended value, char16_t separator)
-{
-    if (!value.IsFinite())
-        throw EInvalidOp();
-    char16_t text[numbertext::kMaxFormattedLength];
-    return {text, numbertext::FormatNumber(value, separator, text)};
-}
-
 namespace {
 
 bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
@@ -36,8 +20,8 @@ void AppendUtf8(char32_t code, std::string &out)
         out += static_cast<char>(0x80 | ((code >> shift) & 0x3F));
 }
 
-}  // namespace
-
+// UTF-16 as UTF-8 for the conversion error's message, which quotes the text;
+// a lone surrogate becomes "?", as the toolkit writes it.
 std::string Utf8(std::u16string_view text)
 {
     std::string out;
@@ -53,4 +37,22 @@ std::string Utf8(std::u16string_view text)
         }
     }
     return out;
+}
+
+}  // namespace
+
+Extended ReadNumberText(std::u16string_view text, char16_t separator)
+{
+    const std::u16string_view trimmed = numbertext::TrimControls(text);
+    if (const auto value = numbertext::ParseNumber(trimmed, separator))
+        return *value;
+    throw EConvertError(Utf8(trimmed));
+}
+
+std::u16string FormatResultText(Extended value, char16_t separator)
+{
+    if (!value.IsFinite())
+        throw EInvalidOp();
+    char16_t text[numbertext::kMaxFormattedLength];
+    return {text, numbertext::FormatNumber(value, separator, text)};
 }

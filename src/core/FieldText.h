@@ -16,6 +16,3 @@ Extended ReadNumberText(std::u16string_view text, char16_t separator);
 // The 15-digit general format of `value` in `separator`; EInvalidOp for a
 // value that is not finite.
 std::u16string FormatResultText(Extended value, char16_t separator);
-
-// UTF-16 as UTF-8; a lone surrogate becomes "?", as the toolkit writes it.
-std::string Utf8(std::u16string_view text);

@@ -26,19 +26,11 @@ std::u16string_view TrimControls(std::u16string_view text);
 // length.
 std::optional<Extended> ParseNumber(std::u16string_view text, char16_t separator);
 
-// The 18 significant decimal digits of a finite non-zero magnitude, rounded
-// to nearest (ties to even): magnitude ~ 0.d1d2...d18 * 10^scale, d1 not 0.
-struct Digits18 {
-    char digits[18];
-    int scale;
-};
-Digits18 ExpandTo18Digits(Extended magnitude);
-
 // The longest text FormatNumber writes ("-1,23456789012346E-4932").
 inline constexpr std::size_t kMaxFormattedLength = 24;
 
 // Writes `value` in general format with 15 significant digits (rounded from
-// its 18-digit expansion), plain for 0.0001 <= |x| < 1E15 and scientific
+// its 18-digit expansion, core/DecimalDigits.h), plain for 0.0001 <= |x| < 1E15 and scientific
 // otherwise; zero and subnormals are "0". `out` must hold kMaxFormattedLength
 // characters. Returns the number of characters written. A value that is not
 // finite, or an encoding the x87 unit rejects as an operand, is written

@@ -1,8 +1,8 @@
 #include "panels/CalculationView.h"
 
 #include "app/ErrorWindow.h"
+#include "bridge/CoreText.h"
 #include "widgets/Access.h"
-#include "widgets/CoreText.h"
 
 #include <QLabel>
 #include <QRadioButton>

@@ -3,15 +3,14 @@
 #include "widgets/Controls.h"
 #include "app/MainWindow.h"
 #include "panels/CalculationView.h"
-#include "widgets/CoreText.h"
-#include "widgets/NumberControls.h"
+#include "bridge/CoreText.h"
+#include "widgets/SeparatorSetting.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
 
-// Handlers reach the panel through the main window.
 TFrame6 &Frame61() { return *Form1->Frame61; }
 
 const QString kDiameterCaption = QStringLiteral("Введите диаметр провода (мм)");

@@ -3,15 +3,14 @@
 #include "widgets/Controls.h"
 #include "app/MainWindow.h"
 #include "panels/CalculationView.h"
-#include "widgets/CoreText.h"
-#include "widgets/NumberControls.h"
+#include "bridge/CoreText.h"
+#include "widgets/SeparatorSetting.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
 
-// Handlers reach the panel through the main window.
 TFrame8 &Frame81() { return *Form1->Frame81; }
 
 }  // namespace

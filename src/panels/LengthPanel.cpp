@@ -3,8 +3,8 @@
 #include "widgets/Controls.h"
 #include "app/MainWindow.h"
 #include "panels/CalculationView.h"
-#include "widgets/CoreText.h"
-#include "widgets/NumberControls.h"
+#include "bridge/CoreText.h"
+#include "widgets/SeparatorSetting.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -12,7 +12,6 @@
 
 namespace {
 
-// Handlers reach the panel through the main window.
 TFrame5 &Frame51() { return *Form1->Frame51; }
 
 // The variant button writes its caption without the blank before the

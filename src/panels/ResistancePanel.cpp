@@ -3,8 +3,8 @@
 #include "widgets/Controls.h"
 #include "app/MainWindow.h"
 #include "panels/CalculationView.h"
-#include "widgets/CoreText.h"
-#include "widgets/NumberControls.h"
+#include "bridge/CoreText.h"
+#include "widgets/SeparatorSetting.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -12,7 +12,6 @@
 
 namespace {
 
-// Handlers reach the panel through the main window.
 TFrame2 &Frame21() { return *Form1->Frame21; }
 
 const QString kDiameterCaption = QStringLiteral("Введите диаметр провода (мм)");

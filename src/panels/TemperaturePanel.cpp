@@ -3,8 +3,8 @@
 #include "widgets/Controls.h"
 #include "app/MainWindow.h"
 #include "panels/CalculationView.h"
-#include "widgets/CoreText.h"
-#include "widgets/NumberControls.h"
+#include "bridge/CoreText.h"
+#include "widgets/SeparatorSetting.h"
 #include "panels/ResistancePanel.h"
 
 #include <QComboBox>
@@ -15,7 +15,6 @@
 
 namespace {
 
-// Handlers reach the panel through the main window.
 TFrame3 &Frame31() { return *Form1->Frame31; }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "tables/TableGrid.h"
 
 #include "widgets/Controls.h"
-#include "widgets/CoreText.h"
+#include "bridge/CoreText.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "widgets/HandlerGuard.h"
 
-#include "core/Errors.h"
+#include "bridge/CoreText.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -15,13 +15,6 @@ QString ApplicationTitleOf(const QString &programFilePath)
 }
 
 QString ApplicationTitle() { return ApplicationTitleOf(QCoreApplication::applicationFilePath()); }
-
-QString ErrorBoxText(const QString &message)
-{
-    if (!message.isEmpty() && FullStopFollows(message.back().unicode()))
-        return message + u'.';
-    return message;
-}
 
 void ShowDefaultErrorBox(const QString &message)
 {

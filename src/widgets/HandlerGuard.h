@@ -7,17 +7,13 @@
 #include <QString>
 #include <exception>
 
-
 // The application title: the program file's name cut at its first ".", with
 // every letter after the first in lower case ("MyTool.v2.exe" gives "Mytool").
 QString ApplicationTitle();
 QString ApplicationTitleOf(const QString &programFilePath);
 
-// The message as the box shows it: a full stop is appended unless the message
-// is empty or its last character's code is 46 (".") or less.
-QString ErrorBoxText(const QString &message);
-
-// Shows the modal error box with the application title as caption.
+// Shows the modal error box with the application title as caption and the
+// message as ErrorBoxText writes it.
 void ShowDefaultErrorBox(const QString &message);
 
 template <class Body>

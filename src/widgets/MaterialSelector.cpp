@@ -1,7 +1,7 @@
 #include "widgets/MaterialSelector.h"
 
 #include "widgets/Access.h"
-#include "widgets/NumberControls.h"
+#include "widgets/SeparatorSetting.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -126,3 +126,10 @@ void StandInForMainWindow(QWidget *window, QAbstractButton *ok, QWidget *mainWin
     auto *shield = new StrayClickShield(window, mainWindow);
     QObject::connect(ok, &QAbstractButton::clicked, shield, [shield] { shield->Arm(); });
 }
+
+void ShowInFront(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

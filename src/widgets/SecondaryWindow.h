@@ -2,7 +2,8 @@
 
 // The error and about windows are shown in place of the main window, which
 // is hidden until their "OK" brings it back. What a desktop and the keyboard
-// do with such windows is answered here, the same for both.
+// do with such windows is answered here, the same for both, and every switch
+// between the windows shows the next one the same way.
 
 class QAbstractButton;
 class QWidget;
@@ -17,3 +18,7 @@ class QWidget;
 //   reaches the main window does nothing: the second click of a double click
 //   on "OK" lands there, on whatever lies beneath.
 void StandInForMainWindow(QWidget *window, QAbstractButton *ok, QWidget *mainWindow);
+
+// Shows `window` (the main window or one standing in for it) in front of the
+// program's others, with the keyboard focus.
+void ShowInFront(QWidget *window);

@@ -4,7 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/AboutWindow.h"
 #include "app/ErrorWindow.h"
-#include "widgets/NumberControls.h"
+#include "widgets/SeparatorSetting.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "frontends/cli/Calculation.h"
 
+#include "bridge/CoreText.h"
 #include "core/Calculations.h"
 #include "core/DecimalSeparator.h"
 #include "core/Errors.h"
@@ -9,7 +10,6 @@
 #include "core/WireGauges.h"
 #include "frontends/cli/MaterialNames.h"
 #include "frontends/cli/Working.h"
-#include "widgets/CoreText.h"
 
 #include <deque>
 #include <string>
@@ -71,7 +71,7 @@ Result Failure(const calc::Outcome &outcome)
 {
     Result result;
     result.error = outcome.ending == calc::Outcome::Ending::Uncaught
-                       ? QString::fromStdString(ErrorBoxText(outcome.uncaughtMessage))
+                       ? ErrorBoxText(QString::fromStdString(outcome.uncaughtMessage))
                        : ToQString(outcome.text);
     return result;
 }

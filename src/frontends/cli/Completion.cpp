@@ -1,9 +1,9 @@
 #include "frontends/cli/Completion.h"
 
+#include "bridge/CoreText.h"
 #include "core/DecimalSeparator.h"
 #include "core/WireGauges.h"
 #include "frontends/cli/Commands.h"
-#include "widgets/CoreText.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
 #include "frontends/cli/Listings.h"
 
+#include "bridge/CoreText.h"
 #include "core/DecimalSeparator.h"
 #include "core/Materials.h"
 #include "core/ReferenceTables.h"
-#include "widgets/CoreText.h"
 
 #include <algorithm>
 #include <array>

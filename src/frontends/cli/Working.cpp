@@ -1,10 +1,10 @@
 #include "frontends/cli/Working.h"
 
+#include "bridge/CoreText.h"
 #include "core/DecimalSeparator.h"
 #include "core/NumberText.h"
 #include "core/WireConstants.h"
 #include "core/WireFormulas.h"
-#include "widgets/CoreText.h"
 
 #include <map>
 #include <stdexcept>

@@ -1,10 +1,8 @@
 // veltarin-calc: the eight calculations of the windows from the command line.
 
-#include "core/DecimalSeparator.h"
+#include "bridge/LocaleSeparator.h"
 #include "frontends/cli/Cli.h"
-#include "widgets/CoreText.h"
 
-#include <QLocale>
 #include <iostream>
 
 #ifdef _WIN32
@@ -43,7 +41,6 @@ int main(int argc, char *argv[])
 {
     std::ios::sync_with_stdio(false);
     const QStringList arguments = ProgramArguments(argc, argv);
-    // The rule the windows read their separator by, from the same locale.
-    const char16_t separator = DecimalSeparatorFromSetting(Utf16(QLocale::system().decimalPoint()));
-    return cli::Run(arguments, std::cin, std::cout, std::cerr, separator);
+    // The separator the windows would read, from the same locale.
+    return cli::Run(arguments, std::cin, std::cout, std::cerr, DecimalSeparatorOf(QLocale::system()));
 }

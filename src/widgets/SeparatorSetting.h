@@ -1,8 +1,7 @@
 #pragma once
 
-// Numbers at the edge of the widgets: the decimal separator of the user's
-// locale, with which the calculations read and write their numbers, and the
-// built-in coefficient texts written in it.
+// The decimal separator the windows read and write numbers with, taken from
+// the user's locale, and the built-in coefficient texts written in it.
 
 #include <QLocale>
 #include <QString>
@@ -11,8 +10,6 @@
 // The separator all reading and formatting use.
 char16_t DecimalSeparator();
 void SetDecimalSeparator(char16_t separator);
-// A locale's separator: its one character, or "." when it has none or more.
-char16_t DecimalSeparatorOf(const QLocale &locale);
 // Takes the separator from the system locale. Start-up reads it once: every
 // list row and coefficient text is written with it, so it stays for the run.
 void ReadDecimalSeparator();

@@ -1,9 +1,8 @@
-#include "widgets/NumberControls.h"
+#include "widgets/SeparatorSetting.h"
 
+#include "bridge/CoreText.h"
+#include "bridge/LocaleSeparator.h"
 #include "core/DecimalSeparator.h"
-#include "widgets/CoreText.h"
-
-#include <QLocale>
 
 namespace {
 
@@ -15,8 +14,6 @@ std::optional<QLocale> g_separatorLocale;
 char16_t DecimalSeparator() { return g_separator; }
 
 void SetDecimalSeparator(char16_t separator) { g_separator = separator; }
-
-char16_t DecimalSeparatorOf(const QLocale &locale) { return DecimalSeparatorFromSetting(Utf16(locale.decimalPoint())); }
 
 void ReadDecimalSeparator() { SetDecimalSeparator(DecimalSeparatorOf(g_separatorLocale.value_or(QLocale::system()))); }
 

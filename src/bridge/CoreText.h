@@ -12,3 +12,7 @@ inline QString ToQString(std::u16string_view text)
 {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// An error message as the application's default error box shows it, by the
+// core's rule (FullStopFollows).
+QString ErrorBoxText(const QString &message);
