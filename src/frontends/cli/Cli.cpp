@@ -18,14 +18,19 @@ using Action = Invocation::Action;
 
 const QString kWarning = QStringLiteral("предупреждение: ");
 
-void Write(std::ostream &stream, const QString &text)
+void Write(std::ostream &stream, QStringView text)
 {
     const QByteArray bytes = text.toUtf8();
     stream.write(bytes.constData(), bytes.size());
 }
 
 // One write for the line, so that an unbuffered standard error takes it in one call.
-void WriteLine(std::ostream &stream, const QString &text) { Write(stream, text + u'\n'); }
+void WriteLine(std::ostream &stream, QStringView text)
+{
+    QByteArray bytes = text.toUtf8();
+    bytes += '\n';
+    stream.write(bytes.constData(), bytes.size());
+}
 
 // The output's last flush; a write that failed on the way, or this flush,
 // is reported and ends the program with its own status.
@@ -118,7 +123,7 @@ BatchAnswer AnswerBatchLine(QStringView line, char16_t separator)
     const ShellWords split = SplitShellWords(line);
     if (!split.error.isEmpty())
         return Failed(split.error);
-    if (split.words.isEmpty())
+    if (split.words.empty())
         return {};
     const Invocation invocation = ReadBatchLine(split.words);
     if (!invocation.usageError.isEmpty())
@@ -126,10 +131,10 @@ BatchAnswer AnswerBatchLine(QStringView line, char16_t separator)
     const Result result = Compute(invocation.request, invocation.separator.value_or(separator), false);
     if (!result.computed)
         return Failed(result.error, result.warnings);
-    QStringList values;
-    for (const Field &field : result.fields)
-        values << field.value;
-    return {values.join(u'\t'), false, result.warnings};
+    QString values = result.fields.front().value;
+    for (auto field = result.fields.begin() + 1; field != result.fields.end(); ++field)
+        values += u'\t' + field->value;
+    return {values, false, result.warnings};
 }
 
 int Run(const QStringList &arguments, std::istream &in, std::ostream &out, std::ostream &err, char16_t separator)
