@@ -28,7 +28,7 @@ struct Walk {
 
 class Walker {
 public:
-    explicit Walker(std::span<const QStringView> arguments) : arguments_(arguments) {}
+    explicit Walker(std::span<const QStringView> arguments) : arguments_(arguments) { walk_.given.reserve(arguments.size() / 2); }
 
     Walk Run()
     {

@@ -11,7 +11,7 @@
 #include "frontends/cli/Working.h"
 #include "widgets/CoreText.h"
 
-#include <deque>
+#include <list>
 #include <string>
 
 namespace cli {
@@ -64,7 +64,7 @@ private:
     const Request &request_;
     char16_t separator_;
     std::optional<std::size_t> material_;
-    std::deque<std::u16string> coefficients_;  // a deque: the views handed out stay valid
+    std::list<std::u16string> coefficients_;  // a list: the views handed out stay valid, and an empty one costs nothing
 };
 
 Result Failure(const calc::Outcome &outcome)

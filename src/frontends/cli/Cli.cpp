@@ -7,6 +7,7 @@
 #include "frontends/cli/Listings.h"
 #include "frontends/cli/ShellWords.h"
 
+#include <QStringBuilder>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -48,18 +49,20 @@ BatchAnswer Failed(const QString &message, const QStringList &warnings = {})
     return {QStringLiteral("ошибка: ") + message, true, warnings};
 }
 
-// Reads standard input line by line. Standard input is untied from the
-// output, so reading does not flush it; the output is flushed whenever the
-// input has nothing more buffered, so a program that feeds lines one at a
-// time gets each answer before it sends the next.
-int RunBatch(std::istream &in, std::ostream &out, std::ostream &err, char16_t separator)
+// Answers standard input line by line; whether every line computed.
+// Standard input is untied from the output, so reading does not flush it;
+// the warnings and the output are flushed whenever the input has nothing
+// more buffered, so a program that feeds lines one at a time gets each
+// answer before it sends the next.
+bool AnswerLines(std::istream &in, std::ostream &out, std::ostream &err, char16_t separator)
 {
-    in.tie(nullptr);
     bool allComputed = true;
     std::string line;
     for (long number = 1; out; ++number) {
-        if (in.rdbuf()->in_avail() <= 0)
+        if (in.rdbuf()->in_avail() <= 0) {
+            err.flush();
             out.flush();
+        }
         if (!std::getline(in, line))
             break;
         if (!line.empty() && line.back() == '\r')
@@ -67,9 +70,21 @@ int RunBatch(std::istream &in, std::ostream &out, std::ostream &err, char16_t se
         const BatchAnswer answer = AnswerBatchLine(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())), separator);
         allComputed = allComputed && !answer.failed;
         for (const QString &warning : answer.warnings)
-            WriteLine(err, kWarning + QStringLiteral("строка ") + QString::number(number) + QStringLiteral(": ") + warning);
+            WriteLine(err, QString(kWarning % u"строка " % QString::number(number) % u": " % warning));
         WriteLine(out, answer.text);
     }
+    return allComputed;
+}
+
+// Standard error is buffered while the lines are answered, so that a
+// warning costs no write of its own.
+int RunBatch(std::istream &in, std::ostream &out, std::ostream &err, char16_t separator)
+{
+    in.tie(nullptr);
+    err.unsetf(std::ios::unitbuf);
+    const bool allComputed = AnswerLines(in, out, err, separator);
+    err.setf(std::ios::unitbuf);
+    err.flush();
     if (in.bad()) {
         WriteLine(err, QStringLiteral("veltarin-calc: ошибка чтения стандартного ввода"));
         out.flush();
