@@ -97,7 +97,7 @@ void SetMaterial(QComboBox *list, QLineEdit *customField, QPushButton *ok, const
         return;
     }
     Choose(list, list->count() - 1);
-    Type(customField, request.values.at(coefficient));
+    Type(customField, request.Value(coefficient).toString());
     Click(ok);
 }
 
@@ -105,8 +105,8 @@ void SetMaterial(QComboBox *list, QLineEdit *customField, QPushButton *ok, const
 // "РЕЗУЛЬТАТ" and answers the panel's result label.
 QLabel *Drive(const cli::Request &r)
 {
-    const auto text = [&r](Option option) { return r.values.at(option); };
-    const auto wire = [&r] { return r.values.at(r.Has(Option::Diameter) ? Option::Diameter : Option::Area); };
+    const auto text = [&r](Option option) { return r.Value(option).toString(); };
+    const auto wire = [&r] { return r.Value(r.Has(Option::Diameter) ? Option::Diameter : Option::Area).toString(); };
     const bool byArea = r.Has(Option::Area);
     switch (r.command->command) {
     case cli::Command::Resistance: {
@@ -428,7 +428,10 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, words);
         const cli::ShellWords split = cli::SplitShellWords(line);
-        QCOMPARE(split.error.isEmpty() ? split.words.join(u'|') : QStringLiteral("error: ") + split.error, words);
+        QStringList joined;
+        for (QStringView word : split.words)
+            joined << word.toString();
+        QCOMPARE(split.error.isEmpty() ? joined.join(u'|') : QStringLiteral("error: ") + split.error, words);
     }
 
     // One output line per input line, errors in the middle, status 1 at the end.

@@ -11,24 +11,24 @@ namespace {
 using Action = Invocation::Action;
 
 
-bool IsTopic(const QString &word) { return FindCommand(word) || word == u"materials" || word == u"table"; }
+bool IsTopic(QStringView word) { return FindCommand(word) || word == u"materials" || word == u"table"; }
 
 // What one pass over the arguments found, before the command's rules apply.
 struct Walk {
-    std::optional<QString> command;
-    std::optional<QString> tableName;
+    std::optional<QStringView> command;
+    std::optional<QStringView> tableName;
     bool help = false;
     bool version = false;
     bool batch = false;
     bool explain = false;
     std::optional<char16_t> separator;
-    std::vector<std::pair<Option, QString>> given;
+    std::vector<std::pair<Option, QStringView>> given;
     QString error;  // the first problem met
 };
 
 class Walker {
 public:
-    explicit Walker(const QStringList &arguments) : arguments_(arguments) {}
+    explicit Walker(std::span<const QStringView> arguments) : arguments_(arguments) { walk_.given.reserve(arguments.size() / 2); }
 
     Walk Run()
     {
@@ -38,7 +38,7 @@ public:
     }
 
 private:
-    void Take(const QString &argument)
+    void Take(QStringView argument)
     {
         if (argument.startsWith(u"--"))
             TakeOption(argument);
@@ -56,17 +56,17 @@ private:
 
     // "--name VALUE" or "--name=VALUE"; the value is the next argument
     // whatever it looks like, so "-10" and "" are values.
-    void TakeOption(const QString &argument)
+    void TakeOption(QStringView argument)
     {
         const qsizetype equals = argument.indexOf(u'=');
-        const QString name = equals < 0 ? argument : argument.left(equals);
-        std::optional<QString> inlineValue;
+        const QStringView name = equals < 0 ? argument : argument.left(equals);
+        std::optional<QStringView> inlineValue;
         if (equals >= 0)
             inlineValue = argument.mid(equals + 1);
 
         if (bool *flag = FlagNamed(name)) {
             if (inlineValue)
-                walk_.error = QStringLiteral("параметр ") + name + QStringLiteral(" пишется без значения");
+                walk_.error = QStringLiteral("параметр ") + name.toString() + QStringLiteral(" пишется без значения");
             else
                 *flag = true;
             return;
@@ -77,17 +77,17 @@ private:
             return;
         }
         if (!inlineValue && next_ >= arguments_.size()) {
-            walk_.error = QStringLiteral("у параметра ") + name + QStringLiteral(" нет значения");
+            walk_.error = QStringLiteral("у параметра ") + name.toString() + QStringLiteral(" нет значения");
             return;
         }
-        const QString value = inlineValue ? *inlineValue : arguments_[next_++];
+        const QStringView value = inlineValue ? *inlineValue : arguments_[next_++];
         if (option)
             TakeInput(option->option, name, value);
         else
             TakeSeparator(value);
     }
 
-    bool *FlagNamed(const QString &name)
+    bool *FlagNamed(QStringView name)
     {
         if (name == u"--help")
             return &walk_.help;
@@ -100,15 +100,15 @@ private:
         return nullptr;
     }
 
-    void TakeInput(Option option, const QString &name, const QString &value)
+    void TakeInput(Option option, QStringView name, QStringView value)
     {
         for (const auto &[earlier, text] : walk_.given)
             if (earlier == option)
-                walk_.error = QStringLiteral("параметр ") + name + QStringLiteral(" задан дважды");
+                walk_.error = QStringLiteral("параметр ") + name.toString() + QStringLiteral(" задан дважды");
         walk_.given.emplace_back(option, value);
     }
 
-    void TakeSeparator(const QString &value)
+    void TakeSeparator(QStringView value)
     {
         if (walk_.separator)
             walk_.error = QStringLiteral("параметр --separator задан дважды");
@@ -118,8 +118,8 @@ private:
             walk_.error = QStringLiteral("десятичный разделитель ") + Quoted(value) + QStringLiteral(" не подходит: нужен «,» или «.»");
     }
 
-    const QStringList &arguments_;
-    qsizetype next_ = 0;
+    std::span<const QStringView> arguments_;
+    std::size_t next_ = 0;
     Walk walk_;
 };
 
@@ -137,11 +137,11 @@ Invocation Doing(Action action)
     return invocation;
 }
 
-QString NoOptionsFor(const QString &command, const Walk &walk)
+QString NoOptionsFor(QStringView command, const Walk &walk)
 {
     if (walk.given.empty())
         return {};
-    return QStringLiteral("команда ") + command + QStringLiteral(" не принимает параметр ") + EntryOf(walk.given.front().first).name.toString();
+    return QStringLiteral("команда ") + command.toString() + QStringLiteral(" не принимает параметр ") + EntryOf(walk.given.front().first).name.toString();
 }
 
 Invocation ReadTableCommand(const Walk &walk)
@@ -166,20 +166,21 @@ QString CheckInputs(const CommandEntry &command, const Request &request, const W
     for (const auto &[option, value] : walk.given)
         if (!Takes(command, option))
             return QStringLiteral("команда ") + command.name.toString() + QStringLiteral(" не принимает параметр ") + EntryOf(option).name.toString();
+    const auto name = [](Option option) { return EntryOf(option).name.toString(); };
     for (const Input &input : command.inputs) {
-        const QString first = EntryOf(input.first).name.toString();
+        const bool hasFirst = request.Has(input.first);
         if (!input.second) {
-            if (!request.Has(input.first))
-                return QStringLiteral("не задан параметр ") + first;
+            if (!hasFirst)
+                return QStringLiteral("не задан параметр ") + name(input.first);
             continue;
         }
-        const QString second = EntryOf(*input.second).name.toString();
-        const bool hasFirst = request.Has(input.first);
         const bool hasSecond = request.Has(*input.second);
         if (!hasFirst && !hasSecond)
-            return QStringLiteral("не задан ни ") + first + QStringLiteral(", ни ") + second + QStringLiteral(": нужен один из них");
+            return QStringLiteral("не задан ни ") + name(input.first) + QStringLiteral(", ни ") + name(*input.second) +
+                   QStringLiteral(": нужен один из них");
         if (hasFirst && hasSecond)
-            return QStringLiteral("заданы и ") + first + QStringLiteral(", и ") + second + QStringLiteral(": нужен только один из них");
+            return QStringLiteral("заданы и ") + name(input.first) + QStringLiteral(", и ") + name(*input.second) +
+                   QStringLiteral(": нужен только один из них");
     }
     return {};
 }
@@ -188,7 +189,7 @@ QString OneOf(const Request &request, Option option, std::initializer_list<QStri
 {
     if (!request.Has(option))
         return {};
-    const QString &value = request.values.at(option);
+    const QStringView value = request.Value(option);
     QStringList names;
     for (QStringView choice : choices) {
         if (value == choice)
@@ -263,13 +264,13 @@ Invocation ReadCalculation(const Walk &walk)
     Invocation invocation = Doing(Action::Calculate);
     invocation.request.command = command;
     for (const auto &[option, value] : walk.given)
-        invocation.request.values[option] = value;
+        invocation.request.Set(option, value);
     if (QString error = CheckInputs(*command, invocation.request, walk); !error.isEmpty())
         return Failure(error);
     if (QString error = CheckChoices(*command, invocation.request); !error.isEmpty())
         return Failure(error);
     if (invocation.request.Has(Option::Material)) {
-        const QString &name = invocation.request.values[Option::Material];
+        const QStringView name = invocation.request.Value(Option::Material);
         invocation.request.materialRow = FindMaterialRow(command->materials, name);
         if (invocation.request.materialRow < 0)
             return Failure(UnknownMaterial(*command, name));
@@ -288,7 +289,7 @@ Invocation ReadWalk(const Walk &walk)
         if (!IsTopic(*walk.command))
             return Failure(QStringLiteral("неизвестная команда ") + Quoted(*walk.command));
         Invocation help = Doing(Action::CommandHelp);
-        help.helpTopic = *walk.command;
+        help.helpTopic = walk.command->toString();
         return help;
     }
     if (walk.version)
@@ -316,6 +317,12 @@ Invocation ReadWalk(const Walk &walk)
 
 Invocation ReadArguments(const QStringList &arguments)
 {
+    const std::vector<QStringView> views(arguments.begin(), arguments.end());
+    return ReadArguments(views);
+}
+
+Invocation ReadArguments(std::span<const QStringView> arguments)
+{
     const Walk walk = Walker(arguments).Run();
     Invocation invocation = ReadWalk(walk);
     invocation.separator = walk.separator;
@@ -323,7 +330,7 @@ Invocation ReadArguments(const QStringList &arguments)
     return invocation;
 }
 
-Invocation ReadBatchLine(const QStringList &words)
+Invocation ReadBatchLine(std::span<const QStringView> words)
 {
     Invocation invocation = ReadArguments(words);
     if (invocation.usageError.isEmpty() && (invocation.action != Action::Calculate || invocation.explain))
@@ -335,7 +342,7 @@ Invocation ReadBatchLine(const QStringList &words)
 
 // The text in guillemets, its control characters written as \xHH so that
 // no message carries them to a terminal or into a batch's output.
-QString Quoted(const QString &text)
+QString Quoted(QStringView text)
 {
     QString quoted = QStringLiteral("«");
     for (QChar c : text) {
@@ -347,7 +354,7 @@ QString Quoted(const QString &text)
     return quoted + u'»';
 }
 
-QString UnknownMaterial(const CommandEntry &command, const QString &name)
+QString UnknownMaterial(const CommandEntry &command, QStringView name)
 {
     return QStringLiteral("материала ") + Quoted(name) + QStringLiteral(" нет в списке команды ") + command.name.toString() + QStringLiteral("; есть: ") +
            MaterialChoices(command.materials);

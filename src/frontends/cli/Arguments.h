@@ -7,19 +7,24 @@
 
 #include <QString>
 #include <QStringList>
-#include <map>
+#include <QStringView>
+#include <array>
 #include <optional>
+#include <span>
 
 namespace cli {
 
-// One calculation: the command and the text of each option given. A
-// material's name is checked against the command's list and kept as its row.
+// One calculation: the command and the text of each option given, a part
+// of the words it was read from. A material's name is checked against the
+// command's list and kept as its row.
 struct Request {
     const CommandEntry *command = nullptr;
-    std::map<Option, QString> values;
+    std::array<std::optional<QStringView>, kOptionCount> values;
     int materialRow = -1;
 
-    bool Has(Option option) const { return values.count(option) != 0; }
+    bool Has(Option option) const { return values[Index(option)].has_value(); }
+    QStringView Value(Option option) const { return *values[Index(option)]; }
+    void Set(Option option, QStringView value) { values[Index(option)] = value; }
 };
 
 enum class TableName { Heating, Copper };
@@ -35,16 +40,17 @@ struct Invocation {
     QString usageError;         // not empty: nothing is done, the status is 2
 };
 
-// Reads the arguments after the program's name.
+// Reads the arguments after the program's name; the request refers to them.
 Invocation ReadArguments(const QStringList &arguments);
+Invocation ReadArguments(std::span<const QStringView> arguments);
 
 // Reads one line of a batch: a calculation and, optionally, its separator.
-Invocation ReadBatchLine(const QStringList &words);
+Invocation ReadBatchLine(std::span<const QStringView> words);
 
 // The text in guillemets for a message, its control characters written as \xHH.
-QString Quoted(const QString &text);
+QString Quoted(QStringView text);
 
 // The usage error for a material name the command's list lacks, naming the valid ones.
-QString UnknownMaterial(const CommandEntry &command, const QString &name);
+QString UnknownMaterial(const CommandEntry &command, QStringView name);
 
 }  // namespace cli

@@ -11,7 +11,7 @@
 #include "frontends/cli/MaterialNames.h"
 #include "frontends/cli/Working.h"
 
-#include <deque>
+#include <list>
 #include <string>
 
 namespace cli {
@@ -33,10 +33,10 @@ public:
     void DefaultMaterial(const char16_t *englishName)
     {
         if (!material_ && !request_.Has(Option::Resistivity))
-            material_ = static_cast<std::size_t>(FindMaterialRow(request_.command->materials, QString::fromUtf16(englishName)));
+            material_ = static_cast<std::size_t>(FindMaterialRow(request_.command->materials, QStringView(englishName)));
     }
 
-    Text operator[](Option option) const { return Utf16(request_.values.at(option)); }
+    Text operator[](Option option) const { return Utf16(request_.Value(option)); }
     std::optional<Text> Optional(Option option) const
     {
         return request_.Has(option) ? std::optional<Text>((*this)[option]) : std::nullopt;
@@ -64,7 +64,7 @@ private:
     const Request &request_;
     char16_t separator_;
     std::optional<std::size_t> material_;
-    std::deque<std::u16string> coefficients_;  // a deque: the views handed out stay valid
+    std::list<std::u16string> coefficients_;  // a list: the views handed out stay valid, and an empty one costs nothing
 };
 
 Result Failure(const calc::Outcome &outcome)
@@ -138,7 +138,7 @@ Result WindowResult(const Request &request, Texts &in, char16_t separator, bool 
     result.computed = true;
     result.fields.push_back({{}, ToQString(outcome.text), {}});
     const Command command = request.command->command;
-    if ((command == Command::FusingCurrent && AboveFusingLimit(Read(request.values.at(Option::Diameter), separator)))
+    if ((command == Command::FusingCurrent && AboveFusingLimit(Read(request.Value(Option::Diameter), separator)))
         || (command == Command::FusingDiameter && AboveFusingLimit(Read(result.fields[0].value, separator))))
         result.warnings << FusingWarning(separator);
     if (explain)
@@ -146,7 +146,7 @@ Result WindowResult(const Request &request, Texts &in, char16_t separator, bool 
     return result;
 }
 
-calc::GaugeSeries SeriesNamed(const QString &name)
+calc::GaugeSeries SeriesNamed(QStringView name)
 {
     if (name == u"awg")
         return calc::GaugeSeries::Awg;
@@ -204,14 +204,14 @@ Result GaugeResult(const Request &request, Texts &in, char16_t separator, bool e
     using enum Option;
     const Writer write(separator);
     if (request.Has(List))
-        return GaugeListing(SeriesNamed(request.values.at(List)), write, separator);
+        return GaugeListing(SeriesNamed(request.Value(List)), write, separator);
     const std::optional<Text> resistivity = in.OptionalCoefficient(Resistivity);
     calc::GaugeSeries series;
     calc::GaugeOutcome outcome;
     std::optional<Extended> matched;
     if (request.Has(To)) {
-        series = SeriesNamed(request.values.at(To));
-        const QString &rounding = request.values.count(Round) ? request.values.at(Round) : QString();
+        series = SeriesNamed(request.Value(To));
+        const QStringView rounding = request.Has(Round) ? request.Value(Round) : QStringView();
         const calc::GaugeRounding mode = rounding == u"up" ? calc::GaugeRounding::Up
                                          : rounding == u"down" ? calc::GaugeRounding::Down
                                                                 : calc::GaugeRounding::Nearest;
@@ -225,7 +225,7 @@ Result GaugeResult(const Request &request, Texts &in, char16_t separator, bool e
         if (!size) {
             Result unknown;
             unknown.error = QStringLiteral("в ряду ") + SeriesTitle(series) + QStringLiteral(" нет размера ") +
-                            Quoted(request.values.at(given)) + QStringLiteral("; есть ") + SizesOf(series, separator);
+                            Quoted(request.Value(given)) + QStringLiteral("; есть ") + SizesOf(series, separator);
             return unknown;
         }
         outcome = calc::GaugeSize(series, *size, resistivity, separator);
@@ -274,7 +274,7 @@ Result DropResult(const Request &request, Texts &in, char16_t separator, bool ex
 {
     using enum Option;
     in.DefaultMaterial(u"copper");
-    const bool threePhase = request.Has(Phases) && request.values.at(Phases) == u"3";
+    const bool threePhase = request.Has(Phases) && request.Value(Phases) == u"3";
     const calc::DropOutcome outcome = calc::VoltageDrop(in[Current], in[Length], in.Wire(), in.WireMeasure(),
                                                         in.Coefficient(Resistivity), threePhase, in.Optional(Voltage), separator);
     if (Failed(outcome.outcome))
@@ -304,7 +304,7 @@ QStringList NegativeInputs(const Request &request, char16_t separator)
     for (Option option : {Length, Diameter, Area, Current, Power, Voltage}) {
         if (!request.Has(option))
             continue;
-        if (const std::optional<Extended> value = Read(request.values.at(option), separator); value && *value < 0)
+        if (const std::optional<Extended> value = Read(request.Value(option), separator); value && *value < 0)
             warnings << QStringLiteral("отрицательное значение параметра ") + EntryOf(option).name.toString() +
                             QStringLiteral(": ") + Writer(separator)(*value);
     }

@@ -8,6 +8,7 @@
 #include "core/Materials.h"
 
 #include <QStringView>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,8 @@ enum class Option {
     Round,
     List,
 };
+constexpr std::size_t kOptionCount = static_cast<std::size_t>(Option::List) + 1;
+constexpr std::size_t Index(Option option) { return static_cast<std::size_t>(option); }
 
 struct OptionEntry {
     Option option;

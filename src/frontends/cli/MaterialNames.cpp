@@ -3,14 +3,14 @@
 namespace cli {
 namespace {
 
-bool Names(const char16_t *known, const QString &name)
+bool Names(const char16_t *known, QStringView name)
 {
-    return QString::compare(QStringView(known), name, Qt::CaseInsensitive) == 0;
+    return QStringView(known).compare(name, Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
 
-int FindMaterialRow(MaterialTable table, const QString &name)
+int FindMaterialRow(MaterialTable table, QStringView name)
 {
     const MaterialTable materials = MaterialRows(table);
     for (std::size_t row = 0; row < materials.size(); ++row) {

@@ -11,7 +11,7 @@
 namespace cli {
 
 // The row of the material called `name` in the table, -1 when the table has none.
-int FindMaterialRow(MaterialTable table, const QString &name);
+int FindMaterialRow(MaterialTable table, QStringView name);
 
 // The table's materials, each as "Медь (copper)".
 QStringList MaterialList(MaterialTable table);

@@ -7,9 +7,18 @@ bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
 bool EscapedInDoubleQuotes(QChar c) { return c == u'$' || c == u'`' || c == u'"' || c == u'\\'; }
 
+// Writes the words one after another into a text as long as the line, which
+// no word outgrows: nothing is allocated per character or per word, and the
+// words' views stay valid when the result moves.
 class Splitter {
 public:
-    explicit Splitter(QStringView line) : line_(line) {}
+    explicit Splitter(QStringView line) : line_(line)
+    {
+        result_.text.resize(line.size());
+        result_.words.reserve(static_cast<std::size_t>(line.size() / 2 + 1));  // words and blanks alternate
+        out_ = result_.text.data();
+        wordStart_ = out_;
+    }
 
     ShellWords Run()
     {
@@ -29,21 +38,22 @@ public:
                 Add(c);
         }
         EndWord();
-        return result_;
+        result_.text.truncate(out_ - result_.text.constData());
+        return std::move(result_);
     }
 
 private:
     void Add(QChar c)
     {
-        word_ += c;
+        *out_++ = c;
         inWord_ = true;
     }
 
     void EndWord()
     {
         if (inWord_)
-            result_.words << word_;
-        word_.clear();
+            result_.words.emplace_back(wordStart_, out_);
+        wordStart_ = out_;
         inWord_ = false;
     }
 
@@ -55,7 +65,8 @@ private:
             result_.error = QStringLiteral("не закрыта кавычка '");
             return;
         }
-        word_ += line_.mid(at_, close - at_);
+        while (at_ < close)
+            *out_++ = line_[at_++];
         at_ = close + 1;
     }
 
@@ -67,9 +78,9 @@ private:
             if (c == u'"')
                 return;
             if (c == u'\\' && at_ < line_.size() && EscapedInDoubleQuotes(line_[at_]))
-                word_ += line_[at_++];
+                *out_++ = line_[at_++];
             else
-                word_ += c;
+                *out_++ = c;
         }
         result_.error = QStringLiteral("не закрыта кавычка \"");
     }
@@ -85,9 +96,10 @@ private:
 
     QStringView line_;
     qsizetype at_ = 0;
-    QString word_;
-    bool inWord_ = false;
     ShellWords result_;
+    QChar *out_ = nullptr;        // where the next character of a word goes
+    QChar *wordStart_ = nullptr;  // where the word being read began
+    bool inWord_ = false;
 };
 
 }  // namespace

@@ -3,13 +3,15 @@
 // A line of a batch split into words as a POSIX shell splits a command line.
 
 #include <QString>
-#include <QStringList>
+#include <QStringView>
+#include <vector>
 
 namespace cli {
 
 struct ShellWords {
-    QStringList words;
-    QString error;  // not empty when the line cannot be split
+    QString text;                    // the words' characters, quotes and escapes taken out
+    std::vector<QStringView> words;  // each a part of `text`
+    QString error;                   // not empty when the line cannot be split
 };
 
 // Blanks and tabs separate words. Inside '…' every character stands for

@@ -190,7 +190,7 @@ QStringList WindowWorking(const Request &request, std::optional<calc::Text> coef
     for (const Given &given : kGiven) {
         if (!request.Has(given.option))
             continue;
-        if (const std::optional<Extended> value = Read(request.values.at(given.option), separator)) {
+        if (const std::optional<Extended> value = Read(request.Value(given.option), separator)) {
             values[given.option] = *value;
             steps.Value(QString::fromUtf16(given.symbol), *value, QString::fromUtf16(given.unit));
         }
