@@ -347,8 +347,10 @@ private slots:
         QTest::newRow("given twice") << QStringList{"area", "--diameter", "1", "--diameter=2"}
                                      << "параметр --diameter задан дважды";
         QTest::newRow("extra argument") << QStringList{"area", "--diameter", "1", "2"} << "лишний аргумент «2»";
-        QTest::newRow("bad separator") << QStringList{"area", "--diameter", "1", "--separator", ";"}
-                                       << "десятичный разделитель «;» не подходит: нужен «,» или «.»";
+        QTest::newRow("bad separator") << QStringList{"area", "--diameter", "1", "--separator", "E"}
+                                       << "десятичный разделитель «E» не подходит: нужен один знак, не цифра, не «+», «-», «E» и не пробел";
+        QTest::newRow("two-character separator") << QStringList{"area", "--diameter", "1", "--separator", ",,"}
+                                                 << "десятичный разделитель «,,» не подходит: нужен один знак, не цифра, не «+», «-», «E» и не пробел";
         QTest::newRow("material of another list")
             << QStringList{"fusing-current", "--material", "сталь", "--diameter", "1"}
             << "материала «сталь» нет в списке команды fusing-current; есть: Медь (copper), Никелин (nickeline), "
@@ -373,6 +375,14 @@ private slots:
         QCOMPARE(ran.status, int(cli::kUsageError));
         QCOMPARE(ran.out, QString());
         QCOMPARE(ran.err, QStringLiteral("veltarin-calc: ") + message + QStringLiteral("\nСправка: veltarin-calc --help\n"));
+    }
+
+    // An Arabic locale's separator "٫" is written, read back and named by --separator alike.
+    void localeSeparatorReadsBack()
+    {
+        const QString arabic = QStringLiteral("0\u066B19625\n");
+        QCOMPARE(RunCli({"area", "--diameter", QStringLiteral("0\u066B5")}, {}, u'\u066B').out, arabic);
+        QCOMPARE(RunCli({"area", "--diameter", QStringLiteral("0\u066B5"), "--separator", QStringLiteral("\u066B")}).out, arabic);
     }
 
     // Values that look like options or are empty are inputs, in either form.

@@ -1,5 +1,6 @@
 #include "frontends/cli/Arguments.h"
 
+#include "core/DecimalSeparator.h"
 #include "frontends/cli/MaterialNames.h"
 
 #include <initializer_list>
@@ -112,10 +113,11 @@ private:
     {
         if (walk_.separator)
             walk_.error = QStringLiteral("параметр --separator задан дважды");
-        else if (value == u"," || value == u".")
-            walk_.separator = value.front().unicode();
+        else if (value.size() == 1 && IsReadableSeparator(value.front().unicode()))
+            walk_.separator = value.front().unicode();  // any the windows could take from a locale, "٫" too
         else
-            walk_.error = QStringLiteral("десятичный разделитель ") + Quoted(value) + QStringLiteral(" не подходит: нужен «,» или «.»");
+            walk_.error = QStringLiteral("десятичный разделитель ") + Quoted(value) +
+                          QStringLiteral(" не подходит: нужен один знак, не цифра, не «+», «-», «E» и не пробел");
     }
 
     std::span<const QStringView> arguments_;
