@@ -30,6 +30,16 @@ void AddFacesBesideProgram()
         QFontDatabase::addApplicationFont(folder.filePath(face));
 #endif
 }
+
+// Linux draws with fontconfig's light, vertical-only hinting, which keeps
+// the faces' own widths; Windows is asked for the same.
+QFont WithLinuxHinting(QFont font)
+{
+#ifdef Q_OS_WIN
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
+    return font;
+}
 }  // namespace
 
 void SetUpFonts()
@@ -44,7 +54,7 @@ QFont StandardFont(int pixels, bool bold)
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setStretch(kStandardStretch);
-    return font;
+    return WithLinuxHinting(font);
 }
 
 QFont ResultFont()
@@ -53,5 +63,5 @@ QFont ResultFont()
     font.setPixelSize(21);
     font.setBold(true);
     font.setStretch(QFont::Condensed);
-    return font;
+    return WithLinuxHinting(font);
 }
