@@ -152,6 +152,14 @@ void WriteNineDigits(std::uint32_t n, char *out)
     out[0] = static_cast<char>('0' + n);
 }
 
+// q in [10^17, 10^18) as the 18 digits of a value in [10^d, 10^(d + 1)).
+void StoreDigits(std::uint64_t q, int d, Digits18 &expansion)
+{
+    WriteNineDigits(static_cast<std::uint32_t>(q / 1000000000), expansion.digits);
+    WriteNineDigits(static_cast<std::uint32_t>(q % 1000000000), expansion.digits + 9);
+    expansion.scale = d + 1;
+}
+
 // 5^power for |power| <= 27 as the high and low halves of a normalized
 // 128-bit significand and its exponent: exact for power >= 0 (the low half
 // is zero), else from one long division (5^k is not a power of two, so its
@@ -273,9 +281,7 @@ bool ExpandTo18DigitsFast(Extended magnitude, Digits18 &expansion)
             q = kTenTo17;
             ++d;
         }
-        WriteNineDigits(static_cast<std::uint32_t>(q / 1000000000), expansion.digits);
-        WriteNineDigits(static_cast<std::uint32_t>(q % 1000000000), expansion.digits + 9);
-        expansion.scale = d + 1;
+        StoreDigits(q, d, expansion);
         return true;
     }
     return false;
@@ -332,9 +338,7 @@ bool ExpandTo18DigitsByPowers(Extended magnitude, Digits18 &expansion)
             q = kTenTo17;
             ++d;
         }
-        WriteNineDigits(static_cast<std::uint32_t>(q / 1000000000), expansion.digits);
-        WriteNineDigits(static_cast<std::uint32_t>(q % 1000000000), expansion.digits + 9);
-        expansion.scale = d + 1;
+        StoreDigits(q, d, expansion);
         return true;
     }
     return false;
