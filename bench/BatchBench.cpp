@@ -220,8 +220,8 @@ struct Times {
     double cpu = 0;  // user and system
 };
 
-// One run of `arguments` with `input` on standard input and the output thrown
-// away; any status but `expectedStatus` is a fault.
+// One run of `arguments` with `input` on standard input and both outputs
+// thrown away (warnings included); any status but `expectedStatus` is a fault.
 Times RunOnce(const std::vector<const char *> &arguments, const std::string &input, int expectedStatus)
 {
     const double start = Seconds();
@@ -231,6 +231,7 @@ Times RunOnce(const std::vector<const char *> &arguments, const std::string &inp
         const int out = open("/dev/null", O_WRONLY);
         dup2(in, STDIN_FILENO);
         dup2(out, STDOUT_FILENO);
+        dup2(out, STDERR_FILENO);
         std::vector<char *> argv;
         for (const char *argument : arguments)
             argv.push_back(const_cast<char *>(argument));

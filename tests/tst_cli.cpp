@@ -11,6 +11,7 @@
 #include "frontends/cli/Cli.h"
 #include "frontends/cli/MaterialNames.h"
 #include "frontends/cli/ShellWords.h"
+#include "frontends/cli/Utf8.h"
 #include "core/Heater.h"
 #include "panels/CurrentPanel.h"
 #include "panels/DiameterAreaPanel.h"
@@ -442,6 +443,35 @@ private slots:
         for (QStringView word : split.words)
             joined << word.toString();
         QCOMPARE(split.error.isEmpty() ? joined.join(u'|') : QStringLiteral("error: ") + split.error, words);
+    }
+
+    // The batch's own UTF-8 conversions give what QString's give, invalid
+    // bytes and lone surrogates included, into buffers used before.
+    void utf8LikeQString_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ascii") << QByteArray("area --diameter 1");
+        QTest::newRow("cyrillic") << QByteArray("--material \xd0\xbc\xd0\xb5\xd0\xb4\xd1\x8c");
+        QTest::newRow("three and four bytes") << QByteArray("\xe2\x82\xac \xf0\x9f\x98\x80");
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf" "area");
+        QTest::newRow("overlong") << QByteArray("a\xc0\x80\xc1\xbf");
+        QTest::newRow("lone continuation") << QByteArray("a\x80\xbf");
+        QTest::newRow("cut at the end") << QByteArray("a\xd0");
+        QTest::newRow("lead without continuation") << QByteArray("\xd0" "a");
+        QTest::newRow("invalid bytes") << QByteArray("\xff\xfe");
+        QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80");
+    }
+    void utf8LikeQString()
+    {
+        QFETCH(QByteArray, bytes);
+        QString text = QStringLiteral("an earlier, longer line of the batch");
+        cli::DecodeUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), text);
+        QCOMPARE(text, QString::fromUtf8(bytes));
+        for (const QString &written : {text, text + QChar(0xD800) + u'x'}) {
+            std::string out = "x";
+            cli::AppendUtf8(written, out);
+            QCOMPARE(QByteArray::fromStdString(out), "x" + written.toUtf8());
+        }
     }
 
     // One output line per input line, errors in the middle, status 1 at the end.

@@ -1,109 +1,128 @@
 #include "frontends/cli/ShellWords.h"
 
+#include <algorithm>
+
 namespace cli {
 namespace {
 
 bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
+// Stands for itself wherever it is in a word ("#" only starts a comment
+// before a word). Letters come after the backslash, the last special character.
+bool IsPlain(QChar c) { return c > u'\\' || (!IsBlank(c) && c != u'\'' && c != u'"' && c != u'\\'); }
+
 bool EscapedInDoubleQuotes(QChar c) { return c == u'$' || c == u'`' || c == u'"' || c == u'\\'; }
 
-// Writes the words one after another into a text as long as the line, which
-// no word outgrows: nothing is allocated per character or per word, and the
-// words' views stay valid when the result moves.
+// A word of plain characters is a view into the line. A word with quotes or
+// escapes is written without them into the result's text, as long as the
+// line, which no word outgrows: its views stay valid while later words are
+// written and when the result moves.
 class Splitter {
 public:
-    explicit Splitter(QStringView line) : line_(line)
+    Splitter(QStringView line, ShellWords &into) : line_(line), into_(into)
     {
-        result_.text.resize(line.size());
-        result_.words.reserve(static_cast<std::size_t>(line.size() / 2 + 1));  // words and blanks alternate
-        out_ = result_.text.data();
-        wordStart_ = out_;
+        into_.words.clear();
+        into_.error.clear();
+        into_.text.resize(line.size());
+        out_ = into_.text.data();
     }
 
-    ShellWords Run()
+    void Run()
     {
-        while (at_ < line_.size() && result_.error.isEmpty()) {
-            const QChar c = line_[at_++];
-            if (IsBlank(c))
-                EndWord();
-            else if (c == u'#' && !inWord_)
-                at_ = line_.size();
-            else if (c == u'\'')
-                SingleQuoted();
-            else if (c == u'"')
-                DoubleQuoted();
-            else if (c == u'\\')
-                Escaped();
-            else
-                Add(c);
-        }
-        EndWord();
-        result_.text.truncate(out_ - result_.text.constData());
-        return std::move(result_);
+        for (SkipBlanks(); at_ < line_.size() && line_[at_] != u'#'; SkipBlanks())
+            if (!Word())
+                return;
     }
 
 private:
-    void Add(QChar c)
+    void SkipBlanks()
+    {
+        while (at_ < line_.size() && IsBlank(line_[at_]))
+            ++at_;
+    }
+
+    bool AtWordEnd() const { return at_ == line_.size() || IsBlank(line_[at_]); }
+
+    // Reads the word that starts at at_; false when the line cannot be split.
+    bool Word()
+    {
+        const qsizetype start = at_;
+        while (at_ < line_.size() && IsPlain(line_[at_]))
+            ++at_;
+        if (AtWordEnd()) {
+            into_.words.push_back(line_.sliced(start, at_ - start));
+            return true;
+        }
+        QChar *const wordStart = out_;
+        out_ = std::copy(line_.begin() + start, line_.begin() + at_, out_);
+        while (!AtWordEnd()) {
+            const QChar c = line_[at_++];
+            const bool read = c == u'\'' ? SingleQuoted() : c == u'"' ? DoubleQuoted() : c == u'\\' ? Escaped() : Add(c);
+            if (!read)
+                return false;
+        }
+        into_.words.emplace_back(wordStart, out_);
+        return true;
+    }
+
+    bool Add(QChar c)
     {
         *out_++ = c;
-        inWord_ = true;
+        return true;
     }
 
-    void EndWord()
+    bool Fail(const char16_t *message)
     {
-        if (inWord_)
-            result_.words.emplace_back(wordStart_, out_);
-        wordStart_ = out_;
-        inWord_ = false;
+        into_.error = QString::fromUtf16(message);
+        return false;
     }
 
-    void SingleQuoted()
+    bool SingleQuoted()
     {
-        inWord_ = true;
         const qsizetype close = line_.indexOf(u'\'', at_);
-        if (close < 0) {
-            result_.error = QStringLiteral("не закрыта кавычка '");
-            return;
-        }
-        while (at_ < close)
-            *out_++ = line_[at_++];
+        if (close < 0)
+            return Fail(u"не закрыта кавычка '");
+        out_ = std::copy(line_.begin() + at_, line_.begin() + close, out_);
         at_ = close + 1;
+        return true;
     }
 
-    void DoubleQuoted()
+    bool DoubleQuoted()
     {
-        inWord_ = true;
         while (at_ < line_.size()) {
             const QChar c = line_[at_++];
             if (c == u'"')
-                return;
+                return true;
             if (c == u'\\' && at_ < line_.size() && EscapedInDoubleQuotes(line_[at_]))
-                *out_++ = line_[at_++];
+                Add(line_[at_++]);
             else
-                *out_++ = c;
+                Add(c);
         }
-        result_.error = QStringLiteral("не закрыта кавычка \"");
+        return Fail(u"не закрыта кавычка \"");
     }
 
-    void Escaped()
+    bool Escaped()
     {
-        if (at_ >= line_.size()) {
-            result_.error = QStringLiteral("строка кончается обратной косой чертой");
-            return;
-        }
-        Add(line_[at_++]);
+        if (at_ == line_.size())
+            return Fail(u"строка кончается обратной косой чертой");
+        return Add(line_[at_++]);
     }
 
     QStringView line_;
+    ShellWords &into_;
     qsizetype at_ = 0;
-    ShellWords result_;
-    QChar *out_ = nullptr;        // where the next character of a word goes
-    QChar *wordStart_ = nullptr;  // where the word being read began
-    bool inWord_ = false;
+    QChar *out_ = nullptr;  // where the next character of a rewritten word goes
 };
 
 }  // namespace
 
-ShellWords SplitShellWords(QStringView line) { return Splitter(line).Run(); }
+void SplitShellWords(QStringView line, ShellWords &into) { Splitter(line, into).Run(); }
+
+ShellWords SplitShellWords(QStringView line)
+{
+    ShellWords split;
+    SplitShellWords(line, split);
+    return split;
+}
 
 }  // namespace cli

@@ -1,0 +1,117 @@
+#include "frontends/cli/Batch.h"
+
+#include "frontends/cli/Arguments.h"
+#include "frontends/cli/Calculation.h"
+#include "frontends/cli/Cli.h"
+#include "frontends/cli/ShellWords.h"
+#include "frontends/cli/TextOutput.h"
+#include "frontends/cli/Utf8.h"
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+namespace cli {
+namespace {
+
+// The lines of a stream as text, each in the buffers of the one before.
+class LineReader {
+public:
+    explicit LineReader(std::istream &in) : in_(in) {}
+
+    bool Next()
+    {
+        if (!std::getline(in_, bytes_))
+            return false;
+        if (!bytes_.empty() && bytes_.back() == '\r')
+            bytes_.pop_back();
+        DecodeUtf8(bytes_, text_);  // an invalid byte becomes U+FFFD
+        return true;
+    }
+
+    QStringView Line() const { return text_; }
+    bool HasBuffered() const { return in_.rdbuf()->in_avail() > 0; }
+
+private:
+    std::istream &in_;
+    std::string bytes_;
+    QString text_;
+};
+
+// Answers one line after another; its buffers serve every line.
+class Answerer {
+public:
+    Answerer(std::ostream &out, std::ostream &err, char16_t separator) : out_(out), err_(err), separator_(separator) {}
+
+    // Writes the answer to line `number`; whether it computed.
+    bool Answer(QStringView line, long number)
+    {
+        SplitShellWords(line, words_);
+        if (!words_.error.isEmpty())
+            return Failed(words_.error);
+        if (words_.words.empty()) {
+            out_.EndLine();
+            return true;
+        }
+        const Invocation invocation = ReadBatchLine(words_.words);
+        if (!invocation.usageError.isEmpty())
+            return Failed(invocation.usageError);
+        const Result result = Compute(invocation.request, invocation.separator.value_or(separator_), false);
+        for (const QString &warning : result.warnings)
+            (err_ << kWarning << u"строка " << number << u": " << warning).EndLine();
+        if (!result.computed)
+            return Failed(result.error);
+        out_ << result.fields.front().value;
+        for (auto field = result.fields.begin() + 1; field != result.fields.end(); ++field)
+            out_ << u"\t" << field->value;
+        out_.EndLine();
+        return true;
+    }
+
+private:
+    bool Failed(QStringView message)
+    {
+        (out_ << u"ошибка: " << message).EndLine();
+        return false;
+    }
+
+    LineWriter out_;
+    LineWriter err_;
+    char16_t separator_;
+    ShellWords words_;
+};
+
+}  // namespace
+
+// Standard input is untied from the output, so reading does not flush it;
+// the warnings and the output are flushed whenever the input has nothing
+// more buffered, so a program that feeds lines one at a time gets each
+// answer before it sends the next. Standard error is buffered meanwhile, so
+// that a warning costs no write of its own.
+int RunBatch(std::istream &in, std::ostream &out, std::ostream &err, char16_t separator)
+{
+    in.tie(nullptr);
+    err.unsetf(std::ios::unitbuf);
+    LineReader lines(in);
+    Answerer answerer(out, err, separator);
+    bool allComputed = true;
+    for (long number = 1; out; ++number) {
+        if (!lines.HasBuffered()) {
+            err.flush();
+            out.flush();
+        }
+        if (!lines.Next())
+            break;
+        allComputed = answerer.Answer(lines.Line(), number) && allComputed;
+    }
+    err.setf(std::ios::unitbuf);
+    err.flush();
+    if (in.bad()) {
+        WriteLine(err, u"veltarin-calc: ошибка чтения стандартного ввода");
+        out.flush();
+        return kInputOutputError;
+    }
+    return Finished(out, err, allComputed ? kComputed : kFailed);
+}
+
+}  // namespace cli

@@ -1,0 +1,75 @@
+#include "frontends/cli/Utf8.h"
+
+#include <QByteArray>
+
+namespace cli {
+namespace {
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Whether a two-byte lead stands for a character (0xC0 and 0xC1 would be overlong).
+bool IsTwoByteLead(unsigned char byte) { return byte >= 0xC2 && byte <= 0xDF; }
+
+// The characters of one- and two-byte sequences from `in` to `end` into
+// `out`; nullptr at the first byte of any other.
+QChar *DecodeShortSequences(const unsigned char *in, const unsigned char *end, QChar *out)
+{
+    while (in != end) {
+        if (*in < 0x80) {
+            *out++ = QChar(*in++);
+        } else if (IsTwoByteLead(*in) && end - in > 1 && IsContinuation(in[1])) {
+            *out++ = QChar(static_cast<char16_t>((in[0] & 0x1F) << 6 | (in[1] & 0x3F)));
+            in += 2;
+        } else {
+            return nullptr;
+        }
+    }
+    return out;
+}
+
+// The bytes of characters below U+D800 into `out`; nullptr at the first other.
+char *EncodeBelowSurrogates(QStringView text, char *out)
+{
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x80) {
+            *out++ = static_cast<char>(unit);
+        } else if (unit < 0x800) {
+            *out++ = static_cast<char>(0xC0 | unit >> 6);
+            *out++ = static_cast<char>(0x80 | (unit & 0x3F));
+        } else if (unit < 0xD800) {
+            *out++ = static_cast<char>(0xE0 | unit >> 12);
+            *out++ = static_cast<char>(0x80 | (unit >> 6 & 0x3F));
+            *out++ = static_cast<char>(0x80 | (unit & 0x3F));
+        } else {
+            return nullptr;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void DecodeUtf8(std::string_view bytes, QString &text)
+{
+    text.resize(static_cast<qsizetype>(bytes.size()));  // UTF-16 needs no more units than UTF-8 has bytes
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    if (const QChar *end = DecodeShortSequences(in, in + bytes.size(), text.data()))
+        text.truncate(end - text.constData());
+    else
+        text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+void AppendUtf8(QStringView text, std::string &bytes)
+{
+    const std::size_t start = bytes.size();
+    bytes.resize(start + 3 * static_cast<std::size_t>(text.size()));  // three bytes at most for each unit
+    if (const char *end = EncodeBelowSurrogates(text, bytes.data() + start)) {
+        bytes.resize(static_cast<std::size_t>(end - bytes.data()));
+        return;
+    }
+    const QByteArray encoded = text.toUtf8();
+    bytes.replace(start, std::string::npos, encoded.constData(), static_cast<std::size_t>(encoded.size()));
+}
+
+}  // namespace cli
