@@ -43,6 +43,13 @@ class Answerer {
 public:
     Answerer(std::ostream &out, std::ostream &err, char16_t separator) : out_(out), err_(err), separator_(separator) {}
 
+    // Hands the answers and warnings gathered to their streams.
+    void Write()
+    {
+        err_.Write();
+        out_.Write();
+    }
+
     // Writes the answer to line `number`; whether it computed.
     bool Answer(QStringView line, long number)
     {
@@ -97,6 +104,7 @@ int RunBatch(std::istream &in, std::ostream &out, std::ostream &err, char16_t se
     bool allComputed = true;
     for (long number = 1; out; ++number) {
         if (!lines.HasBuffered()) {
+            answerer.Write();
             err.flush();
             out.flush();
         }
@@ -104,6 +112,7 @@ int RunBatch(std::istream &in, std::ostream &out, std::ostream &err, char16_t se
             break;
         allComputed = answerer.Answer(lines.Line(), number) && allComputed;
     }
+    answerer.Write();
     err.setf(std::ios::unitbuf);
     err.flush();
     if (in.bad()) {

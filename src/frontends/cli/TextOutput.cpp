@@ -21,8 +21,10 @@ LineWriter &LineWriter::operator<<(long number)
 
 void LineWriter::EndLine()
 {
+    constexpr std::size_t kLargeBuffer = 8192;
     bytes_ += '\n';
-    Write();
+    if (bytes_.size() >= kLargeBuffer)
+        Write();
 }
 
 void LineWriter::Write()
@@ -43,6 +45,7 @@ void WriteLine(std::ostream &stream, QStringView text)
     LineWriter writer(stream);
     writer << text;
     writer.EndLine();
+    writer.Write();
 }
 
 int Finished(std::ostream &out, std::ostream &err, int status)

@@ -1,8 +1,9 @@
 #pragma once
 
-// Texts written to a byte stream in UTF-8. A line is gathered from its parts
-// in a buffer that serves again for the next, and handed to the stream in one
-// write, so that an unbuffered standard error takes it in one call.
+// Texts written to a byte stream in UTF-8. Lines are gathered from their
+// parts in a buffer that serves again and again, and handed to the stream
+// whole: a line in one write, so that an unbuffered standard error takes it
+// in one call, or many lines of a batch at once.
 
 #include <QStringView>
 #include <iosfwd>
@@ -20,9 +21,9 @@ public:
     LineWriter &operator<<(QStringView text);
     LineWriter &operator<<(long number);
 
-    // Ends the line with '\n' and writes it.
+    // Ends the line with '\n'; a buffer grown large is handed on.
     void EndLine();
-    // Writes what was gathered as it stands.
+    // Hands what was gathered to the stream.
     void Write();
 
 private:
