@@ -1,6 +1,7 @@
 #include "frontends/cli/Utf8.h"
 
 #include <QByteArray>
+#include <algorithm>
 
 namespace cli {
 namespace {
@@ -15,14 +16,15 @@ bool IsTwoByteLead(unsigned char byte) { return byte >= 0xC2 && byte <= 0xDF; }
 QChar *DecodeShortSequences(const unsigned char *in, const unsigned char *end, QChar *out)
 {
     while (in != end) {
-        if (*in < 0x80) {
-            *out++ = QChar(*in++);
-        } else if (IsTwoByteLead(*in) && end - in > 1 && IsContinuation(in[1])) {
-            *out++ = QChar(static_cast<char16_t>((in[0] & 0x1F) << 6 | (in[1] & 0x3F)));
-            in += 2;
-        } else {
+        const unsigned char *const ascii = std::find_if(in, end, [](unsigned char byte) { return byte >= 0x80; });
+        out = std::transform(in, ascii, out, [](unsigned char byte) { return QChar(byte); });
+        in = ascii;
+        if (in == end)
+            break;
+        if (!IsTwoByteLead(in[0]) || end - in < 2 || !IsContinuation(in[1]))
             return nullptr;
-        }
+        *out++ = QChar(static_cast<char16_t>((in[0] & 0x1F) << 6 | (in[1] & 0x3F)));
+        in += 2;
     }
     return out;
 }
