@@ -3,10 +3,14 @@
 #include <algorithm>
 
 namespace cli {
+namespace {
 
-const std::vector<OptionEntry> &Options()
+// The tables are built once, apart from the functions that hand them out, so
+// that those stay small enough to cost nothing on each look-up.
+
+std::vector<OptionEntry> OptionTable()
 {
-    static const std::vector<OptionEntry> options = {
+    return {
         {Option::Material, u"--material", u"ИМЯ", u"материал из списка окна (см. veltarin-calc materials)"},
         {Option::Resistivity, u"--resistivity", u"P", u"удельное сопротивление (Ом·мм кв./м)"},
         {Option::Alpha, u"--alpha", u"A", u"температурный коэффициент сопротивления (1/град. по С), с учетом знака"},
@@ -28,13 +32,12 @@ const std::vector<OptionEntry> &Options()
         {Option::Round, u"--round", u"КАК", u"nearest (ближайший, по умолчанию), up (не тоньше), down (не толще)"},
         {Option::List, u"--list", u"РЯД", u"вывести все размеры ряда awg, swg или metric"},
     };
-    return options;
 }
 
-const std::vector<CommandEntry> &Commands()
+std::vector<CommandEntry> CommandTable()
 {
     using enum Option;
-    static const std::vector<CommandEntry> commands = {
+    return {
         {Command::Resistance, u"resistance", u"Расчет сопротивления провода", u"сопротивление (Ом)",
          {{Material, Resistivity}, {Diameter, Area}, {Length, {}}}, kResistivityTable,
          u"--material медь --diameter 0,5 --length 10 --separator ,"},
@@ -70,6 +73,19 @@ const std::vector<CommandEntry> &Commands()
          {{Current, {}}, {Length, {}}, {Diameter, Area}}, kResistivityTable,
          u"--current 10 --length 20 --area 1.5 --material медь --separator .", {Material, Resistivity, Phases, Voltage}},
     };
+}
+
+}  // namespace
+
+const std::vector<OptionEntry> &Options()
+{
+    static const std::vector<OptionEntry> options = OptionTable();
+    return options;
+}
+
+const std::vector<CommandEntry> &Commands()
+{
+    static const std::vector<CommandEntry> commands = CommandTable();
     return commands;
 }
 
