@@ -25,7 +25,7 @@ struct Walk {
     bool batch = false;
     bool explain = false;
     std::optional<char16_t> separator;
-    std::array<Option, kOptionCount> order{};  // the options given, in the order given
+    std::array<Option, kOptionCount> order;  // the options given, in the order given: the first givenCount
     std::size_t givenCount = 0;
     QString error;  // the first problem met
 
@@ -67,13 +67,16 @@ private:
     // whatever it looks like, so "-10" and "" are values.
     void TakeOption(QStringView argument)
     {
-        const auto equals = std::find(argument.begin(), argument.end(), u'=');
+        // No option's name holds "=", so a word that names one whole, the
+        // usual case, is not searched for a value.
+        const OptionEntry *option = FindOption(argument);
+        const auto equals = option ? argument.end() : std::find(argument.begin(), argument.end(), u'=');
         const QStringView name(argument.begin(), equals);
         std::optional<QStringView> inlineValue;
-        if (equals != argument.end())
+        if (equals != argument.end()) {
             inlineValue = QStringView(equals + 1, argument.end());
-
-        const OptionEntry *option = FindOption(name);
+            option = FindOption(name);
+        }
         if (!option) {
             if (bool *flag = FlagNamed(name)) {
                 if (inlineValue)
