@@ -334,6 +334,7 @@ private slots:
         QTest::newRow("nothing") << QStringList{} << "не указана команда";
         QTest::newRow("unknown command") << QStringList{"resistence"} << "неизвестная команда «resistence»";
         QTest::newRow("unknown option") << QStringList{"area", "--colour", "red"} << "неизвестный параметр «--colour»";
+        QTest::newRow("unknown option with a value") << QStringList{"area", "--colour=red"} << "неизвестный параметр «--colour»";
         QTest::newRow("single dash") << QStringList{"area", "-d", "2"} << "неизвестный параметр «-d»";
         QTest::newRow("missing input") << QStringList{"resistance", "--material", "медь", "--diameter", "1"}
                                        << "не задан параметр --length";
@@ -405,6 +406,11 @@ private slots:
         QTest::newRow("lower case") << "никелин" << 4;
         QTest::newRow("upper case") << "НИХРОМ" << 7;
         QTest::newRow("English") << "Manganin" << 6;
+        QTest::newRow("English as written") << "iron" << 2;
+        QTest::newRow("mixed case") << "жЕлЕзО" << 2;
+        QTest::newRow("a letter short") << "Мед" << -1;
+        QTest::newRow("a letter more") << "Медьь" << -1;
+        QTest::newRow("Latin look-alike") << "Mедь" << -1;
         QTest::newRow("with a blank") << "медь " << -1;
         QTest::newRow("custom row") << "Другое..." << -1;
         QTest::newRow("empty") << "" << -1;

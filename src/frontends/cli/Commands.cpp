@@ -3,14 +3,10 @@
 #include <algorithm>
 
 namespace cli {
-namespace {
 
-// The tables are built once, apart from the functions that hand them out, so
-// that those stay small enough to cost nothing on each look-up.
-
-std::vector<OptionEntry> OptionTable()
+const std::vector<OptionEntry> &Options()
 {
-    return {
+    static const std::vector<OptionEntry> options = {
         {Option::Material, u"--material", u"ИМЯ", u"материал из списка окна (см. veltarin-calc materials)"},
         {Option::Resistivity, u"--resistivity", u"P", u"удельное сопротивление (Ом·мм кв./м)"},
         {Option::Alpha, u"--alpha", u"A", u"температурный коэффициент сопротивления (1/град. по С), с учетом знака"},
@@ -32,7 +28,10 @@ std::vector<OptionEntry> OptionTable()
         {Option::Round, u"--round", u"КАК", u"nearest (ближайший, по умолчанию), up (не тоньше), down (не толще)"},
         {Option::List, u"--list", u"РЯД", u"вывести все размеры ряда awg, swg или metric"},
     };
+    return options;
 }
+
+namespace {
 
 OptionSet TakenBy(const CommandEntry &command)
 {
@@ -109,12 +108,6 @@ const Entry *Named(const std::vector<Entry> &table, QStringView name)
 }
 
 }  // namespace
-
-const std::vector<OptionEntry> &Options()
-{
-    static const std::vector<OptionEntry> options = OptionTable();
-    return options;
-}
 
 const std::vector<CommandEntry> &Commands()
 {
