@@ -17,16 +17,23 @@ constexpr int kSignificandLimbs = 64 / GMP_NUMB_BITS;
 constexpr mpfr_exp_t kMinExponent = -16444;
 constexpr mpfr_exp_t kMaxExponent = 16384;
 
-// The exponent range is MPFR's per-thread state; every operation sets it.
+// The format's exponent range, for the results that leave its normal range.
 void UseFormatRange()
 {
     mpfr_set_emin(kMinExponent);
     mpfr_set_emax(kMaxExponent);
 }
 
+// Normal in the format: regular, its exponent neither below the smallest
+// normal number's (2^-16382 has exp -16381) nor beyond the largest finite one's.
+bool InNormalRange(mpfr_srcptr x)
+{
+    return mpfr_regular_p(x) && mpfr_get_exp(x) >= kMinExponent + kPrecision - 1 && mpfr_get_exp(x) <= kMaxExponent;
+}
+
 // An operand read in place: MPFR's custom interface points at a copy of the
-// significand, normalized, so that no conversion runs. The exponent range
-// must be the format's already.
+// significand, normalized, so that no conversion runs. Its exponent lies in
+// the format's range, which every range a thread has here contains.
 class Operand {
 public:
     explicit Operand(ExtendedEncoding e)
@@ -67,11 +74,9 @@ private:
     mpfr_t value_;
 };
 
-// Rounds the result again where it falls below the normal range, as the
-// format's subnormals do, and encodes it.
-ExtendedEncoding Finish(mpfr_ptr x, int ternary)
+// The result's encoding; a subnormal is already rounded to the format's quantum.
+ExtendedEncoding Encode(mpfr_srcptr x)
 {
-    mpfr_subnormalize(x, ternary, MPFR_RNDN);
     const bool negative = mpfr_signbit(x) != 0;
     if (mpfr_nan_p(x))
         return kDefaultNaN;
@@ -94,14 +99,32 @@ ExtendedEncoding Finish(mpfr_ptr x, int ternary)
     return Make(negative, 0, s >> (1 - biased));
 }
 
+// The operation's result, rounded as the format rounds it. MPFR's exponent
+// range is per-thread state which only this file changes, and only to the
+// format's range, which lies within MPFR's default one. So a result that
+// lands in the format's normal range is final whatever range the thread has:
+// it neither overflowed nor underflowed, and the format rounds it no
+// differently. Any other (zero, infinite, NaN, subnormal, beyond the range)
+// is computed again in the format's range and rounded once more as the
+// format's subnormals are.
+template <class Operation>
+ExtendedEncoding Rounded(Operation operation)
+{
+    MPFR_DECL_INIT(result, kPrecision);
+    operation(result);
+    if (!InNormalRange(result)) {
+        UseFormatRange();
+        mpfr_subnormalize(result, operation(result), MPFR_RNDN);
+    }
+    return Encode(result);
+}
+
 template <class Operation>
 ExtendedEncoding Binary(ExtendedEncoding a, ExtendedEncoding b, Operation operation)
 {
-    UseFormatRange();
     const Operand x(a);
     const Operand y(b);
-    MPFR_DECL_INIT(result, kPrecision);
-    return Finish(result, operation(result, x.Get(), y.Get(), MPFR_RNDN));
+    return Rounded([&](mpfr_ptr result) { return operation(result, x.Get(), y.Get(), MPFR_RNDN); });
 }
 
 }  // namespace
@@ -116,10 +139,8 @@ ExtendedEncoding MpfrBackend::Divide(ExtendedEncoding a, ExtendedEncoding b) { r
 
 ExtendedEncoding MpfrBackend::SquareRoot(ExtendedEncoding a)
 {
-    UseFormatRange();
     const Operand x(a);
-    MPFR_DECL_INIT(result, kPrecision);
-    return Finish(result, mpfr_sqrt(result, x.Get(), MPFR_RNDN));
+    return Rounded([&](mpfr_ptr result) { return mpfr_sqrt(result, x.Get(), MPFR_RNDN); });
 }
 
 ExtendedEncoding MpfrBackend::Power(ExtendedEncoding a, ExtendedEncoding b) { return Binary(a, b, mpfr_pow); }
