@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 #include <mpfr.h>
 
@@ -127,13 +128,45 @@ ExtendedEncoding Binary(ExtendedEncoding a, ExtendedEncoding b, Operation operat
     return Rounded([&](mpfr_ptr result) { return operation(result, x.Get(), y.Get(), MPFR_RNDN); });
 }
 
+bool IsNormal(ExtendedEncoding e) { return BiasedExponent(e) != 0 && Classify(e) == OperandClass::Finite; }
+
+// The product of two normal numbers, when it is normal too, rounded to
+// nearest (ties to even) in 128-bit integers: the same bits as MPFR gives, at
+// a fraction of its cost. Nothing for every other case.
+std::optional<ExtendedEncoding> NormalProduct(ExtendedEncoding a, ExtendedEncoding b)
+{
+    if (!IsNormal(a) || !IsNormal(b))
+        return std::nullopt;
+    __extension__ typedef unsigned __int128 Wide;
+    const Wide exact = Wide{a.significand} * b.significand;  // in [2^126, 2^128)
+    const int dropped = static_cast<int>(exact >> 127) + 63;  // the bits below the 64 kept
+    std::uint64_t kept = static_cast<std::uint64_t>(exact >> dropped);
+    const Wide rest = exact & ((Wide{1} << dropped) - 1);
+    const Wide half = Wide{1} << (dropped - 1);
+    int biased = BiasedExponent(a) + BiasedExponent(b) - kBias + dropped - 63;
+    if (rest > half || (rest == half && (kept & 1) != 0)) {
+        if (++kept == 0) {  // carried out of the top bit: the next power of two
+            kept = kIntegerBit;
+            ++biased;
+        }
+    }
+    if (biased < 1 || biased >= kExponentMask)
+        return std::nullopt;
+    return Make(IsNegative(a) != IsNegative(b), biased, kept);
+}
+
 }  // namespace
 
 ExtendedEncoding MpfrBackend::Add(ExtendedEncoding a, ExtendedEncoding b) { return Binary(a, b, mpfr_add); }
 
 ExtendedEncoding MpfrBackend::Subtract(ExtendedEncoding a, ExtendedEncoding b) { return Binary(a, b, mpfr_sub); }
 
-ExtendedEncoding MpfrBackend::Multiply(ExtendedEncoding a, ExtendedEncoding b) { return Binary(a, b, mpfr_mul); }
+ExtendedEncoding MpfrBackend::Multiply(ExtendedEncoding a, ExtendedEncoding b)
+{
+    if (const std::optional<ExtendedEncoding> product = NormalProduct(a, b))
+        return *product;
+    return Binary(a, b, mpfr_mul);
+}
 
 ExtendedEncoding MpfrBackend::Divide(ExtendedEncoding a, ExtendedEncoding b) { return Binary(a, b, mpfr_div); }
 
