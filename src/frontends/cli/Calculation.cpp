@@ -134,11 +134,18 @@ bool AboveFusingLimit(std::optional<Extended> diameter)
     return diameter && *diameter > limit;
 }
 
-// Its numbers are written with a comma, and shown in the separator.
+// Its numbers are written with a comma, and shown in the separator. Built
+// once for a separator, since a batch may give it on many lines.
 QString FusingWarning(char16_t separator)
 {
-    return QStringLiteral("диаметр больше 0,2 мм: формула плавления верна для тонких проволочек до 0,2 мм")
-        .replace(u',', QChar(separator));
+    thread_local char16_t builtFor = 0;
+    thread_local QString warning;
+    if (warning.isEmpty() || builtFor != separator) {
+        warning = QStringLiteral("диаметр больше 0,2 мм: формула плавления верна для тонких проволочек до 0,2 мм")
+                      .replace(u',', QChar(separator));
+        builtFor = separator;
+    }
+    return warning;
 }
 
 // The coefficient of a command that takes one: from its material or as given.
