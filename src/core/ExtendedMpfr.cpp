@@ -130,29 +130,54 @@ ExtendedEncoding Binary(ExtendedEncoding a, ExtendedEncoding b, Operation operat
 
 bool IsNormal(ExtendedEncoding e) { return BiasedExponent(e) != 0 && Classify(e) == OperandClass::Finite; }
 
-// The product of two normal numbers, when it is normal too, rounded to
-// nearest (ties to even) in 128-bit integers: the same bits as MPFR gives, at
-// a fraction of its cost. Nothing for every other case.
-std::optional<ExtendedEncoding> NormalProduct(ExtendedEncoding a, ExtendedEncoding b)
+__extension__ typedef unsigned __int128 Wide;
+
+// Where a rest lies against half a unit of the last kept bit.
+enum class Rest { BelowHalf, Half, AboveHalf };
+
+Rest Compare(Wide rest, Wide half) { return rest < half ? Rest::BelowHalf : rest == half ? Rest::Half : Rest::AboveHalf; }
+
+// significand * 2^(biased - kBias - 63), the significand's top bit set, plus
+// `rest`, rounded to nearest (ties to even); nothing unless the result is normal.
+std::optional<ExtendedEncoding> RoundedNormal(bool negative, int biased, std::uint64_t significand, Rest rest)
 {
-    if (!IsNormal(a) || !IsNormal(b))
-        return std::nullopt;
-    __extension__ typedef unsigned __int128 Wide;
-    const Wide exact = Wide{a.significand} * b.significand;  // in [2^126, 2^128)
-    const int dropped = static_cast<int>(exact >> 127) + 63;  // the bits below the 64 kept
-    std::uint64_t kept = static_cast<std::uint64_t>(exact >> dropped);
-    const Wide rest = exact & ((Wide{1} << dropped) - 1);
-    const Wide half = Wide{1} << (dropped - 1);
-    int biased = BiasedExponent(a) + BiasedExponent(b) - kBias + dropped - 63;
-    if (rest > half || (rest == half && (kept & 1) != 0)) {
-        if (++kept == 0) {  // carried out of the top bit: the next power of two
-            kept = kIntegerBit;
+    if (rest == Rest::AboveHalf || (rest == Rest::Half && (significand & 1) != 0)) {
+        if (++significand == 0) {  // carried out of the top bit: the next power of two
+            significand = kIntegerBit;
             ++biased;
         }
     }
     if (biased < 1 || biased >= kExponentMask)
         return std::nullopt;
-    return Make(IsNegative(a) != IsNegative(b), biased, kept);
+    return Make(negative, biased, significand);
+}
+
+// The product and the quotient of two normal numbers, when normal too,
+// rounded in 128-bit integers: the same bits as MPFR gives, at a fraction of
+// its cost. Nothing for every other case.
+std::optional<ExtendedEncoding> NormalProduct(ExtendedEncoding a, ExtendedEncoding b)
+{
+    if (!IsNormal(a) || !IsNormal(b))
+        return std::nullopt;
+    const Wide exact = Wide{a.significand} * b.significand;  // in [2^126, 2^128)
+    const int dropped = static_cast<int>(exact >> 127) + 63;  // the bits below the 64 kept
+    const Wide rest = exact & ((Wide{1} << dropped) - 1);
+    return RoundedNormal(IsNegative(a) != IsNegative(b), BiasedExponent(a) + BiasedExponent(b) - kBias + dropped - 63,
+                         static_cast<std::uint64_t>(exact >> dropped), Compare(rest, Wide{1} << (dropped - 1)));
+}
+
+std::optional<ExtendedEncoding> NormalQuotient(ExtendedEncoding a, ExtendedEncoding b)
+{
+    if (!IsNormal(a) || !IsNormal(b))
+        return std::nullopt;
+    // a's significand shifted so that the quotient has 64 bits: by 64 when
+    // it is below b's, else by 63.
+    const int shift = a.significand < b.significand ? 64 : 63;
+    const Wide numerator = Wide{a.significand} << shift;
+    const auto quotient = static_cast<std::uint64_t>(numerator / b.significand);
+    const Wide twiceRest = (numerator - Wide{quotient} * b.significand) * 2;
+    return RoundedNormal(IsNegative(a) != IsNegative(b), BiasedExponent(a) - BiasedExponent(b) + kBias + 63 - shift, quotient,
+                         Compare(twiceRest, b.significand));
 }
 
 }  // namespace
@@ -168,7 +193,12 @@ ExtendedEncoding MpfrBackend::Multiply(ExtendedEncoding a, ExtendedEncoding b)
     return Binary(a, b, mpfr_mul);
 }
 
-ExtendedEncoding MpfrBackend::Divide(ExtendedEncoding a, ExtendedEncoding b) { return Binary(a, b, mpfr_div); }
+ExtendedEncoding MpfrBackend::Divide(ExtendedEncoding a, ExtendedEncoding b)
+{
+    if (const std::optional<ExtendedEncoding> quotient = NormalQuotient(a, b))
+        return *quotient;
+    return Binary(a, b, mpfr_div);
+}
 
 ExtendedEncoding MpfrBackend::SquareRoot(ExtendedEncoding a)
 {

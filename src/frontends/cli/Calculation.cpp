@@ -99,7 +99,7 @@ std::vector<Field> &Fields(Result &result, std::size_t count)
 void Assign(QString &target, std::u16string_view text)
 {
     target.resize(static_cast<qsizetype>(text.size()));
-    std::copy(text.begin(), text.end(), reinterpret_cast<char16_t *>(target.data()));
+    std::copy(text.begin(), text.end(), target.data());
 }
 
 calc::Outcome WindowCalculation(const Request &request, Texts &in, char16_t separator)
