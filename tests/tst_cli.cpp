@@ -8,6 +8,7 @@
 #include "app/ErrorWindow.h"
 #include "app/MainWindow.h"
 #include "frontends/cli/Arguments.h"
+#include "frontends/cli/Calculation.h"
 #include "frontends/cli/Cli.h"
 #include "frontends/cli/MaterialNames.h"
 #include "frontends/cli/ShellWords.h"
@@ -335,6 +336,7 @@ private slots:
         QTest::newRow("nothing") << QStringList{} << "не указана команда";
         QTest::newRow("unknown command") << QStringList{"resistence"} << "неизвестная команда «resistence»";
         QTest::newRow("unknown option") << QStringList{"area", "--colour", "red"} << "неизвестный параметр «--colour»";
+        QTest::newRow("unknown option with a value") << QStringList{"area", "--colour=red"} << "неизвестный параметр «--colour»";
         QTest::newRow("single dash") << QStringList{"area", "-d", "2"} << "неизвестный параметр «-d»";
         QTest::newRow("missing input") << QStringList{"resistance", "--material", "медь", "--diameter", "1"}
                                        << "не задан параметр --length";
@@ -406,6 +408,11 @@ private slots:
         QTest::newRow("lower case") << "никелин" << 4;
         QTest::newRow("upper case") << "НИХРОМ" << 7;
         QTest::newRow("English") << "Manganin" << 6;
+        QTest::newRow("English as written") << "iron" << 2;
+        QTest::newRow("mixed case") << "жЕлЕзО" << 2;
+        QTest::newRow("a letter short") << "Мед" << -1;
+        QTest::newRow("a letter more") << "Медьь" << -1;
+        QTest::newRow("Latin look-alike") << "Mедь" << -1;
         QTest::newRow("with a blank") << "медь " << -1;
         QTest::newRow("custom row") << "Другое..." << -1;
         QTest::newRow("empty") << "" << -1;
@@ -715,6 +722,39 @@ private slots:
                                                      << Warned("диаметр больше 0.2 мм: формула плавления верна для тонких проволочек до 0.2 мм");
     }
     void warnings() { CompareRun(); }
+
+    // One Result computed into request after request holds only the last
+    // answer: nothing of an earlier one (fields, warnings, error) remains.
+    void reusedResult()
+    {
+        const QList<QStringList> requests = {
+            {"fusing-current", "--material", "медь", "--diameter", "0,3"},
+            {"area", "--area", "-1"},
+            {"heater", "--power", "2000", "--voltage", "220"},
+            {"resistance", "--material", "медь", "--diameter", "0,5", "--length", "10", "--explain"},
+            {"gauge", "--awg", "99"},
+            {"gauge", "--list", "swg"},
+            {"area", "--diameter", "1,5"},
+        };
+        cli::Result reused;
+        for (const QStringList &arguments : requests) {
+            const cli::Invocation invocation = cli::ReadArguments(arguments);
+            QCOMPARE(invocation.usageError, QString());
+            const cli::Result fresh = cli::Compute(invocation.request, u',', invocation.explain);
+            cli::Compute(invocation.request, u',', invocation.explain, reused);
+            QCOMPARE(reused.computed, fresh.computed);
+            QCOMPARE(reused.error, fresh.error);
+            QCOMPARE(reused.fields.size(), fresh.fields.size());
+            for (std::size_t i = 0; i < fresh.fields.size(); ++i) {
+                QCOMPARE(reused.fields[i].label, fresh.fields[i].label);
+                QCOMPARE(reused.fields[i].value, fresh.fields[i].value);
+                QCOMPARE(reused.fields[i].unit, fresh.fields[i].unit);
+            }
+            QCOMPARE(reused.listing, fresh.listing);
+            QCOMPARE(reused.warnings, fresh.warnings);
+            QCOMPARE(reused.working, fresh.working);
+        }
+    }
 
     // The working comes before the unchanged result lines, each beginning "# ".
     void explain_data()

@@ -8,9 +8,10 @@
 // A view of the string's characters, valid while the string lives unchanged.
 inline std::u16string_view Utf16(QStringView text) { return {text.utf16(), static_cast<std::size_t>(text.size())}; }
 
+// A copy of the characters as they are (no byte order mark is looked for).
 inline QString ToQString(std::u16string_view text)
 {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    return QString(reinterpret_cast<const QChar *>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
 // An error message as the application's default error box shows it, by the

@@ -10,6 +10,7 @@
 // error box shows.
 
 #include "core/Errors.h"
+#include "core/FieldText.h"
 
 #include <string>
 #include <string_view>
@@ -24,11 +25,26 @@ inline constexpr char16_t kZeroParameter[] = u"ПАРАМЕТР НЕ МОЖЕТ 
 // Which of the two a wire is given by.
 enum class Measure { Diameter, Area };
 
+// An outcome's text, held without allocating: one of the catalogue's
+// messages, which live as long as the program, or a result's text kept in place.
+class OutcomeText {
+public:
+    OutcomeText() = default;
+    OutcomeText(const char16_t *message) : message_(message) {}  // NOLINT: set as a string would be
+    OutcomeText(const ResultText &result) : result_(result) {}   // NOLINT: set as a string would be
+
+    operator std::u16string_view() const { return message_ ? std::u16string_view(message_) : result_; }  // NOLINT
+
+private:
+    const char16_t *message_ = nullptr;
+    ResultText result_;
+};
+
 struct Outcome {
     enum class Ending { Shown, Reported, Uncaught };
     Ending ending = Ending::Shown;
     // Shown: the result text; Reported: the error window's message.
-    std::u16string text;
+    OutcomeText text;
     // Uncaught: the kind and its English message, before the box's full stop
     // (ErrorBoxText gives the box's text).
     ErrorKind uncaughtKind = ErrorKind::InvalidOp;

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 #include <mpfr.h>
 
@@ -17,16 +18,23 @@ constexpr int kSignificandLimbs = 64 / GMP_NUMB_BITS;
 constexpr mpfr_exp_t kMinExponent = -16444;
 constexpr mpfr_exp_t kMaxExponent = 16384;
 
-// The exponent range is MPFR's per-thread state; every operation sets it.
+// The format's exponent range, for the results that leave its normal range.
 void UseFormatRange()
 {
     mpfr_set_emin(kMinExponent);
     mpfr_set_emax(kMaxExponent);
 }
 
+// Normal in the format: regular, its exponent neither below the smallest
+// normal number's (2^-16382 has exp -16381) nor beyond the largest finite one's.
+bool InNormalRange(mpfr_srcptr x)
+{
+    return mpfr_regular_p(x) && mpfr_get_exp(x) >= kMinExponent + kPrecision - 1 && mpfr_get_exp(x) <= kMaxExponent;
+}
+
 // An operand read in place: MPFR's custom interface points at a copy of the
-// significand, normalized, so that no conversion runs. The exponent range
-// must be the format's already.
+// significand, normalized, so that no conversion runs. Its exponent lies in
+// the format's range, which every range a thread has here contains.
 class Operand {
 public:
     explicit Operand(ExtendedEncoding e)
@@ -67,11 +75,9 @@ private:
     mpfr_t value_;
 };
 
-// Rounds the result again where it falls below the normal range, as the
-// format's subnormals do, and encodes it.
-ExtendedEncoding Finish(mpfr_ptr x, int ternary)
+// The result's encoding; a subnormal is already rounded to the format's quantum.
+ExtendedEncoding Encode(mpfr_srcptr x)
 {
-    mpfr_subnormalize(x, ternary, MPFR_RNDN);
     const bool negative = mpfr_signbit(x) != 0;
     if (mpfr_nan_p(x))
         return kDefaultNaN;
@@ -94,14 +100,84 @@ ExtendedEncoding Finish(mpfr_ptr x, int ternary)
     return Make(negative, 0, s >> (1 - biased));
 }
 
+// The operation's result, rounded as the format rounds it. MPFR's exponent
+// range is per-thread state which only this file changes, and only to the
+// format's range, which lies within MPFR's default one. So a result that
+// lands in the format's normal range is final whatever range the thread has:
+// it neither overflowed nor underflowed, and the format rounds it no
+// differently. Any other (zero, infinite, NaN, subnormal, beyond the range)
+// is computed again in the format's range and rounded once more as the
+// format's subnormals are.
+template <class Operation>
+ExtendedEncoding Rounded(Operation operation)
+{
+    MPFR_DECL_INIT(result, kPrecision);
+    operation(result);
+    if (!InNormalRange(result)) {
+        UseFormatRange();
+        mpfr_subnormalize(result, operation(result), MPFR_RNDN);
+    }
+    return Encode(result);
+}
+
 template <class Operation>
 ExtendedEncoding Binary(ExtendedEncoding a, ExtendedEncoding b, Operation operation)
 {
-    UseFormatRange();
     const Operand x(a);
     const Operand y(b);
-    MPFR_DECL_INIT(result, kPrecision);
-    return Finish(result, operation(result, x.Get(), y.Get(), MPFR_RNDN));
+    return Rounded([&](mpfr_ptr result) { return operation(result, x.Get(), y.Get(), MPFR_RNDN); });
+}
+
+bool IsNormal(ExtendedEncoding e) { return BiasedExponent(e) != 0 && Classify(e) == OperandClass::Finite; }
+
+__extension__ typedef unsigned __int128 Wide;
+
+// Where a rest lies against half a unit of the last kept bit.
+enum class Rest { BelowHalf, Half, AboveHalf };
+
+Rest Compare(Wide rest, Wide half) { return rest < half ? Rest::BelowHalf : rest == half ? Rest::Half : Rest::AboveHalf; }
+
+// significand * 2^(biased - kBias - 63), the significand's top bit set, plus
+// `rest`, rounded to nearest (ties to even); nothing unless the result is normal.
+std::optional<ExtendedEncoding> RoundedNormal(bool negative, int biased, std::uint64_t significand, Rest rest)
+{
+    if (rest == Rest::AboveHalf || (rest == Rest::Half && (significand & 1) != 0)) {
+        if (++significand == 0) {  // carried out of the top bit: the next power of two
+            significand = kIntegerBit;
+            ++biased;
+        }
+    }
+    if (biased < 1 || biased >= kExponentMask)
+        return std::nullopt;
+    return Make(negative, biased, significand);
+}
+
+// The product and the quotient of two normal numbers, when normal too,
+// rounded in 128-bit integers: the same bits as MPFR gives, at a fraction of
+// its cost. Nothing for every other case.
+std::optional<ExtendedEncoding> NormalProduct(ExtendedEncoding a, ExtendedEncoding b)
+{
+    if (!IsNormal(a) || !IsNormal(b))
+        return std::nullopt;
+    const Wide exact = Wide{a.significand} * b.significand;  // in [2^126, 2^128)
+    const int dropped = static_cast<int>(exact >> 127) + 63;  // the bits below the 64 kept
+    const Wide rest = exact & ((Wide{1} << dropped) - 1);
+    return RoundedNormal(IsNegative(a) != IsNegative(b), BiasedExponent(a) + BiasedExponent(b) - kBias + dropped - 63,
+                         static_cast<std::uint64_t>(exact >> dropped), Compare(rest, Wide{1} << (dropped - 1)));
+}
+
+std::optional<ExtendedEncoding> NormalQuotient(ExtendedEncoding a, ExtendedEncoding b)
+{
+    if (!IsNormal(a) || !IsNormal(b))
+        return std::nullopt;
+    // a's significand shifted so that the quotient has 64 bits: by 64 when
+    // it is below b's, else by 63.
+    const int shift = a.significand < b.significand ? 64 : 63;
+    const Wide numerator = Wide{a.significand} << shift;
+    const auto quotient = static_cast<std::uint64_t>(numerator / b.significand);
+    const Wide twiceRest = (numerator - Wide{quotient} * b.significand) * 2;
+    return RoundedNormal(IsNegative(a) != IsNegative(b), BiasedExponent(a) - BiasedExponent(b) + kBias + 63 - shift, quotient,
+                         Compare(twiceRest, b.significand));
 }
 
 }  // namespace
@@ -110,16 +186,24 @@ ExtendedEncoding MpfrBackend::Add(ExtendedEncoding a, ExtendedEncoding b) { retu
 
 ExtendedEncoding MpfrBackend::Subtract(ExtendedEncoding a, ExtendedEncoding b) { return Binary(a, b, mpfr_sub); }
 
-ExtendedEncoding MpfrBackend::Multiply(ExtendedEncoding a, ExtendedEncoding b) { return Binary(a, b, mpfr_mul); }
+ExtendedEncoding MpfrBackend::Multiply(ExtendedEncoding a, ExtendedEncoding b)
+{
+    if (const std::optional<ExtendedEncoding> product = NormalProduct(a, b))
+        return *product;
+    return Binary(a, b, mpfr_mul);
+}
 
-ExtendedEncoding MpfrBackend::Divide(ExtendedEncoding a, ExtendedEncoding b) { return Binary(a, b, mpfr_div); }
+ExtendedEncoding MpfrBackend::Divide(ExtendedEncoding a, ExtendedEncoding b)
+{
+    if (const std::optional<ExtendedEncoding> quotient = NormalQuotient(a, b))
+        return *quotient;
+    return Binary(a, b, mpfr_div);
+}
 
 ExtendedEncoding MpfrBackend::SquareRoot(ExtendedEncoding a)
 {
-    UseFormatRange();
     const Operand x(a);
-    MPFR_DECL_INIT(result, kPrecision);
-    return Finish(result, mpfr_sqrt(result, x.Get(), MPFR_RNDN));
+    return Rounded([&](mpfr_ptr result) { return mpfr_sqrt(result, x.Get(), MPFR_RNDN); });
 }
 
 ExtendedEncoding MpfrBackend::Power(ExtendedEncoding a, ExtendedEncoding b) { return Binary(a, b, mpfr_pow); }

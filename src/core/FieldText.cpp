@@ -49,10 +49,9 @@ Extended ReadNumberText(std::u16string_view text, char16_t separator)
     throw EConvertError(Utf8(trimmed));
 }
 
-std::u16string FormatResultText(Extended value, char16_t separator)
+ResultText FormatResultText(Extended value, char16_t separator)
 {
     if (!value.IsFinite())
         throw EInvalidOp();
-    char16_t text[numbertext::kMaxFormattedLength];
-    return {text, numbertext::FormatNumber(value, separator, text)};
+    return {value, separator};
 }

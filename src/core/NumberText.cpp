@@ -33,6 +33,17 @@ constexpr long kMinQuantum = kMinQuantumExponent;  // the smallest subnormal, 2^
 
 const Extended kZero = 0;
 
+// 10^0 ... 10^19, the powers of ten below 2^64.
+constexpr auto kIntegerPowersOfTen = [] {
+    std::array<std::uint64_t, kFastDigits + 1> table{};
+    std::uint64_t power = 1;
+    for (std::uint64_t &entry : table) {
+        entry = power;
+        power *= 10;
+    }
+    return table;
+}();
+
 #if defined(VELTARIN_HAS_X87_BACKEND)
 // 10^0 ... 10^27, each exact in the extended format (5^27 < 2^64).
 constexpr auto kPowersOfTen = [] {
@@ -146,12 +157,18 @@ std::optional<Extended> ParseNumber(std::u16string_view text, char16_t separator
         negative = text[i++] == u'-';
 
     // One pass over the mantissa: where the separator and the first and last
-    // non-zero digits stand, and how many digits follow the separator.
+    // non-zero digits stand, and how many digits follow the separator. The
+    // integer of all mantissa digits is S * 10^t: S runs from the first to the
+    // last non-zero digit, t zeros follow it; S is kept while it has at most
+    // kFastDigits digits.
     const std::size_t mantissaStart = i;
     std::size_t separatorAt = kNone;
     std::size_t firstNonZero = kNone;
     std::size_t lastNonZero = kNone;
     long long fractionDigits = 0;
+    long long significant = 0;    // the digits of S
+    long long trailingZeros = 0;  // t, so far
+    std::uint64_t fastS = 0;
     for (; i < n; ++i) {
         const char16_t c = text[i];
         if (c == separator && separatorAt == kNone) {
@@ -162,11 +179,18 @@ std::optional<Extended> ParseNumber(std::u16string_view text, char16_t separator
             break;
         if (separatorAt != kNone)
             ++fractionDigits;
-        if (c != u'0') {
-            if (firstNonZero == kNone)
-                firstNonZero = i;
-            lastNonZero = i;
+        if (c == u'0') {
+            if (firstNonZero != kNone)
+                ++trailingZeros;
+            continue;
         }
+        if (firstNonZero == kNone)
+            firstNonZero = i;
+        lastNonZero = i;
+        significant += trailingZeros + 1;
+        if (significant <= kFastDigits)
+            fastS = fastS * kIntegerPowersOfTen[static_cast<std::size_t>(trailingZeros + 1)] + static_cast<unsigned>(c - u'0');
+        trailingZeros = 0;
     }
     const std::size_t mantissaEnd = i;
     if (mantissaEnd == mantissaStart)
@@ -191,15 +215,6 @@ std::optional<Extended> ParseNumber(std::u16string_view text, char16_t separator
     if (firstNonZero == kNone)
         return negative ? -kZero : kZero;
 
-    // The integer of all mantissa digits is S * 10^t: S runs from the first to
-    // the last non-zero digit, t zeros follow it.
-    const auto separatorBetween = [separatorAt](std::size_t from, std::size_t to) {
-        return separatorAt != kNone && separatorAt > from && separatorAt < to ? 1 : 0;
-    };
-    const auto significant = static_cast<long long>(lastNonZero - firstNonZero + 1)
-                             - separatorBetween(firstNonZero, lastNonZero);
-    const auto trailingZeros = static_cast<long long>(mantissaEnd - lastNonZero - 1)
-                               - separatorBetween(lastNonZero, mantissaEnd);
     if (significant + trailingZeros > kMaxIntegerDigits)
         return std::nullopt;
     const long long power = exponent - fractionDigits + trailingZeros;
@@ -207,11 +222,7 @@ std::optional<Extended> ParseNumber(std::u16string_view text, char16_t separator
     Extended magnitude;
     if (significant <= kFastDigits && power >= -kExactPower && power <= kExactPower
         && significant + trailingZeros < kMaxIntegerDigits) {
-        std::uint64_t s = 0;
-        for (std::size_t k = firstNonZero; k <= lastNonZero; ++k)
-            if (k != separatorAt)
-                s = s * 10 + static_cast<unsigned>(text[k] - u'0');
-        magnitude = ScaledByPowerOfTen(s, static_cast<int>(power));
+        magnitude = ScaledByPowerOfTen(fastS, static_cast<int>(power));
     } else {
         BigInt s;
         std::uint32_t chunk = 0;

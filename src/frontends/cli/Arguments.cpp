@@ -3,6 +3,7 @@
 #include "core/DecimalSeparator.h"
 #include "frontends/cli/MaterialNames.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -11,8 +12,9 @@ namespace {
 
 using Action = Invocation::Action;
 
-
 bool IsTopic(QStringView word) { return FindCommand(word) || word == u"materials" || word == u"table"; }
+
+QString UnknownCommand(QStringView name) { return QStringLiteral("неизвестная команда ") + Quoted(name); }
 
 // What one pass over the arguments found, before the command's rules apply.
 struct Walk {
@@ -23,32 +25,38 @@ struct Walk {
     bool batch = false;
     bool explain = false;
     std::optional<char16_t> separator;
-    std::vector<std::pair<Option, QStringView>> given;
+    std::array<Option, kOptionCount> order;  // the options given, in the order given: the first givenCount
+    std::size_t givenCount = 0;
     QString error;  // the first problem met
+
+    std::span<const Option> Given() const { return std::span(order).first(givenCount); }
 };
+
+// "--name" or "--name=VALUE"
+bool IsLongOption(QStringView argument) { return argument.size() >= 2 && argument[0] == u'-' && argument[1] == u'-'; }
 
 class Walker {
 public:
-    explicit Walker(std::span<const QStringView> arguments) : arguments_(arguments) { walk_.given.reserve(arguments.size() / 2); }
+    // The options' texts go to `inputs`.
+    Walker(std::span<const QStringView> arguments, Walk &walk, Request &inputs) : arguments_(arguments), walk_(walk), inputs_(inputs) {}
 
-    Walk Run()
+    void Run()
     {
         while (next_ < arguments_.size() && walk_.error.isEmpty())
             Take(arguments_[next_++]);
-        return walk_;
     }
 
 private:
     void Take(QStringView argument)
     {
-        if (argument.startsWith(u"--"))
+        if (IsLongOption(argument))
             TakeOption(argument);
         else if (argument.startsWith(u'-') && argument.size() > 1)
             walk_.error = QStringLiteral("неизвестный параметр ") + Quoted(argument);
         else if (!walk_.command)
             walk_.command = argument;
         else if (!IsTopic(*walk_.command))
-            walk_.error = QStringLiteral("неизвестная команда ") + Quoted(*walk_.command);
+            walk_.error = UnknownCommand(*walk_.command);
         else if (*walk_.command == u"table" && !walk_.tableName)
             walk_.tableName = argument;
         else
@@ -59,23 +67,28 @@ private:
     // whatever it looks like, so "-10" and "" are values.
     void TakeOption(QStringView argument)
     {
-        const qsizetype equals = argument.indexOf(u'=');
-        const QStringView name = equals < 0 ? argument : argument.left(equals);
+        // No option's name holds "=", so a word that names one whole, the
+        // usual case, is not searched for a value.
+        const OptionEntry *option = FindOption(argument);
+        const auto equals = option ? argument.end() : std::find(argument.begin(), argument.end(), u'=');
+        const QStringView name(argument.begin(), equals);
         std::optional<QStringView> inlineValue;
-        if (equals >= 0)
-            inlineValue = argument.mid(equals + 1);
-
-        if (bool *flag = FlagNamed(name)) {
-            if (inlineValue)
-                walk_.error = QStringLiteral("параметр ") + name.toString() + QStringLiteral(" пишется без значения");
-            else
-                *flag = true;
-            return;
+        if (equals != argument.end()) {
+            inlineValue = QStringView(equals + 1, argument.end());
+            option = FindOption(name);
         }
-        const OptionEntry *option = FindOption(name);
-        if (!option && name != u"--separator") {
-            walk_.error = QStringLiteral("неизвестный параметр ") + Quoted(name);
-            return;
+        if (!option) {
+            if (bool *flag = FlagNamed(name)) {
+                if (inlineValue)
+                    walk_.error = QStringLiteral("параметр ") + name.toString() + QStringLiteral(" пишется без значения");
+                else
+                    *flag = true;
+                return;
+            }
+            if (name != u"--separator") {
+                walk_.error = QStringLiteral("неизвестный параметр ") + Quoted(name);
+                return;
+            }
         }
         if (!inlineValue && next_ >= arguments_.size()) {
             walk_.error = QStringLiteral("у параметра ") + name.toString() + QStringLiteral(" нет значения");
@@ -103,10 +116,12 @@ private:
 
     void TakeInput(Option option, QStringView name, QStringView value)
     {
-        for (const auto &[earlier, text] : walk_.given)
-            if (earlier == option)
-                walk_.error = QStringLiteral("параметр ") + name.toString() + QStringLiteral(" задан дважды");
-        walk_.given.emplace_back(option, value);
+        if (inputs_.Has(option)) {
+            walk_.error = QStringLiteral("параметр ") + name.toString() + QStringLiteral(" задан дважды");
+            return;
+        }
+        inputs_.Set(option, value);
+        walk_.order[walk_.givenCount++] = option;
     }
 
     void TakeSeparator(QStringView value)
@@ -122,7 +137,8 @@ private:
 
     std::span<const QStringView> arguments_;
     std::size_t next_ = 0;
-    Walk walk_;
+    Walk &walk_;
+    Request &inputs_;
 };
 
 Invocation Failure(const QString &message)
@@ -132,40 +148,42 @@ Invocation Failure(const QString &message)
     return invocation;
 }
 
-Invocation Doing(Action action)
+// The readings below write what the arguments ask for into an invocation
+// whose request holds the options' texts, and return the mistake that
+// stops them, if any.
+
+QString Doing(Invocation &invocation, Action action)
 {
-    Invocation invocation;
     invocation.action = action;
-    return invocation;
+    return {};
 }
 
 QString NoOptionsFor(QStringView command, const Walk &walk)
 {
-    if (walk.given.empty())
+    if (walk.Given().empty())
         return {};
-    return QStringLiteral("команда ") + command.toString() + QStringLiteral(" не принимает параметр ") + EntryOf(walk.given.front().first).name.toString();
+    return QStringLiteral("команда ") + command.toString() + QStringLiteral(" не принимает параметр ") + EntryOf(walk.Given().front()).name.toString();
 }
 
-Invocation ReadTableCommand(const Walk &walk)
+QString ReadTableCommand(const Walk &walk, Invocation &invocation)
 {
     if (QString error = NoOptionsFor(QStringLiteral("table"), walk); !error.isEmpty())
-        return Failure(error);
+        return error;
     if (!walk.tableName)
-        return Failure(QStringLiteral("не указана таблица: heating или copper"));
-    Invocation invocation = Doing(Action::Table);
+        return QStringLiteral("не указана таблица: heating или copper");
     if (*walk.tableName == u"heating")
         invocation.table = TableName::Heating;
     else if (*walk.tableName == u"copper")
         invocation.table = TableName::Copper;
     else
-        return Failure(QStringLiteral("неизвестная таблица ") + Quoted(*walk.tableName) + QStringLiteral(": есть heating и copper"));
-    return invocation;
+        return QStringLiteral("неизвестная таблица ") + Quoted(*walk.tableName) + QStringLiteral(": есть heating и copper");
+    return Doing(invocation, Action::Table);
 }
 
 // Exactly one option of each input; none foreign to the command.
 QString CheckInputs(const CommandEntry &command, const Request &request, const Walk &walk)
 {
-    for (const auto &[option, value] : walk.given)
+    for (Option option : walk.Given())
         if (!Takes(command, option))
             return QStringLiteral("команда ") + command.name.toString() + QStringLiteral(" не принимает параметр ") + EntryOf(option).name.toString();
     const auto name = [](Option option) { return EntryOf(option).name.toString(); };
@@ -258,61 +276,58 @@ QString CheckChoices(const CommandEntry &command, const Request &request)
     }
 }
 
-Invocation ReadCalculation(const Walk &walk)
+QString ReadCalculation(const Walk &walk, Invocation &invocation)
 {
-    const CommandEntry *command = FindCommand(*walk.command);
-    if (!command)
-        return Failure(QStringLiteral("неизвестная команда ") + Quoted(*walk.command));
-    Invocation invocation = Doing(Action::Calculate);
-    invocation.request.command = command;
-    for (const auto &[option, value] : walk.given)
-        invocation.request.Set(option, value);
-    if (QString error = CheckInputs(*command, invocation.request, walk); !error.isEmpty())
-        return Failure(error);
-    if (QString error = CheckChoices(*command, invocation.request); !error.isEmpty())
-        return Failure(error);
-    if (invocation.request.Has(Option::Material)) {
-        const QStringView name = invocation.request.Value(Option::Material);
-        invocation.request.materialRow = FindMaterialRow(command->materials, name);
-        if (invocation.request.materialRow < 0)
-            return Failure(UnknownMaterial(*command, name));
+    Request &request = invocation.request;
+    request.command = FindCommand(*walk.command);
+    if (!request.command)
+        return UnknownCommand(*walk.command);
+    const CommandEntry &command = *request.command;
+    if (QString error = CheckInputs(command, request, walk); !error.isEmpty())
+        return error;
+    if (QString error = CheckChoices(command, request); !error.isEmpty())
+        return error;
+    if (request.Has(Option::Material)) {
+        const QStringView name = request.Value(Option::Material);
+        request.materialRow = FindMaterialRow(command.materials, name);
+        if (request.materialRow < 0)
+            return UnknownMaterial(command, name);
     }
-    return invocation;
+    return Doing(invocation, Action::Calculate);
 }
 
-Invocation ReadWalk(const Walk &walk)
+QString ReadWalk(const Walk &walk, Invocation &invocation)
 {
     // A mistake anywhere in the arguments is reported, whatever else they ask for.
     if (!walk.error.isEmpty())
-        return Failure(walk.error);
+        return walk.error;
     if (walk.help) {
         if (!walk.command)
-            return Doing(Action::ProgramHelp);
+            return Doing(invocation, Action::ProgramHelp);
         if (!IsTopic(*walk.command))
-            return Failure(QStringLiteral("неизвестная команда ") + Quoted(*walk.command));
-        Invocation help = Doing(Action::CommandHelp);
-        help.helpTopic = walk.command->toString();
-        return help;
+            return UnknownCommand(*walk.command);
+        invocation.helpTopic = walk.command->toString();
+        return Doing(invocation, Action::CommandHelp);
     }
     if (walk.version)
-        return Doing(Action::Version);
+        return Doing(invocation, Action::Version);
     if (walk.explain && (walk.batch || !walk.command || !FindCommand(*walk.command)))
-        return Failure(QStringLiteral("--explain показывает ход одного расчета: с --batch, materials и table он не задается"));
+        return QStringLiteral("--explain показывает ход одного расчета: с --batch, materials и table он не задается");
     if (walk.batch) {
-        if (walk.command || !walk.given.empty())
-            return Failure(QStringLiteral("с --batch расчеты читаются со стандартного ввода, по одному в строке"));
-        return Doing(Action::Batch);
+        if (walk.command || !walk.Given().empty())
+            return QStringLiteral("с --batch расчеты читаются со стандартного ввода, по одному в строке");
+        return Doing(invocation, Action::Batch);
     }
     if (!walk.command)
-        return Failure(QStringLiteral("не указана команда"));
+        return QStringLiteral("не указана команда");
     if (*walk.command == u"materials") {
         if (QString error = NoOptionsFor(QStringLiteral("materials"), walk); !error.isEmpty())
-            return Failure(error);
-        return Doing(Action::Materials);
+            return error;
+        return Doing(invocation, Action::Materials);
     }
     if (*walk.command == u"table")
-        return ReadTableCommand(walk);
-    return ReadCalculation(walk);
+        return ReadTableCommand(walk, invocation);
+    return ReadCalculation(walk, invocation);
 }
 
 }  // namespace
@@ -325,8 +340,11 @@ Invocation ReadArguments(const QStringList &arguments)
 
 Invocation ReadArguments(std::span<const QStringView> arguments)
 {
-    const Walk walk = Walker(arguments).Run();
-    Invocation invocation = ReadWalk(walk);
+    Invocation invocation;
+    Walk walk;
+    Walker(arguments, walk, invocation.request).Run();
+    if (QString error = ReadWalk(walk, invocation); !error.isEmpty())
+        invocation = Failure(error);
     invocation.separator = walk.separator;
     invocation.explain = walk.explain;
     return invocation;
@@ -336,9 +354,9 @@ Invocation ReadBatchLine(std::span<const QStringView> words)
 {
     Invocation invocation = ReadArguments(words);
     if (invocation.usageError.isEmpty() && (invocation.action != Action::Calculate || invocation.explain))
-        return Failure(QStringLiteral("в строке пакета допустим только расчет: команда и ее параметры"));
-    if (invocation.request.Has(Option::List))
-        return Failure(QStringLiteral("--list в строке пакета не задается"));
+        invocation = Failure(QStringLiteral("в строке пакета допустим только расчет: команда и ее параметры"));
+    else if (invocation.request.Has(Option::List))
+        invocation = Failure(QStringLiteral("--list в строке пакета не задается"));
     return invocation;
 }
 

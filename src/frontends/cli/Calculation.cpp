@@ -5,13 +5,14 @@
 #include "core/DecimalSeparator.h"
 #include "core/Errors.h"
 #include "core/Heater.h"
+#include "core/NumberText.h"
 #include "core/VoltageDrop.h"
 #include "core/WireFormulas.h"
 #include "core/WireGauges.h"
 #include "frontends/cli/MaterialNames.h"
 #include "frontends/cli/Working.h"
 
-#include <list>
+#include <array>
 #include <string>
 
 namespace cli {
@@ -49,8 +50,9 @@ public:
         if (!material_)
             return (*this)[option];
         const MaterialTable rows = table.empty() ? request_.command->materials : table;
-        coefficients_.push_back(WithSeparator(rows[*material_].coefficient, separator_));
-        return coefficients_.back();
+        std::u16string &text = coefficients_[CoefficientPlace(option)];
+        text = WithSeparator(rows[*material_].coefficient, separator_);
+        return text;
     }
     std::optional<Text> OptionalCoefficient(Option option)
     {
@@ -61,22 +63,44 @@ public:
     Text Wire() const { return (*this)[WireMeasure() == Measure::Diameter ? Option::Diameter : Option::Area]; }
 
 private:
+    // Each option giving a coefficient keeps its text in a place of its own,
+    // so the views handed out stay valid (the texts are short: no allocation).
+    static std::size_t CoefficientPlace(Option option)
+    {
+        return option == Option::Resistivity ? 0 : option == Option::Alpha ? 1 : 2;
+    }
+
     const Request &request_;
     char16_t separator_;
     std::optional<std::size_t> material_;
-    std::list<std::u16string> coefficients_;  // a list: the views handed out stay valid, and an empty one costs nothing
+    std::array<std::u16string, 3> coefficients_;
 };
 
-Result Failure(const calc::Outcome &outcome)
+// Whether the calculation ended without a result; then `result` has its error.
+bool Failed(const calc::Outcome &outcome, Result &result)
 {
-    Result result;
+    if (outcome.ending == calc::Outcome::Ending::Shown)
+        return false;
     result.error = outcome.ending == calc::Outcome::Ending::Uncaught
                        ? ErrorBoxText(QString::fromStdString(outcome.uncaughtMessage))
                        : ToQString(outcome.text);
-    return result;
+    return true;
 }
 
-bool Failed(const calc::Outcome &outcome) { return outcome.ending != calc::Outcome::Ending::Shown; }
+// The computed result's `count` fields, in the storage the result has.
+std::vector<Field> &Fields(Result &result, std::size_t count)
+{
+    result.computed = true;
+    result.fields.resize(count);
+    return result.fields;
+}
+
+// Sets `target` to `text`, in its own storage when that is not shared and large enough.
+void Assign(QString &target, std::u16string_view text)
+{
+    target.resize(static_cast<qsizetype>(text.size()));
+    std::copy(text.begin(), text.end(), target.data());
+}
 
 calc::Outcome WindowCalculation(const Request &request, Texts &in, char16_t separator)
 {
@@ -106,14 +130,22 @@ calc::Outcome WindowCalculation(const Request &request, Texts &in, char16_t sepa
 // The thin-wire limit of the fusing formulas, in mm.
 bool AboveFusingLimit(std::optional<Extended> diameter)
 {
-    return diameter && *diameter > wire::DecimalConstant(u"0,2");
+    static const Extended limit = wire::DecimalConstant(u"0,2");
+    return diameter && *diameter > limit;
 }
 
+// Its numbers are written with a comma, and shown in the separator. Built
+// once for a separator, since a batch may give it on many lines.
 QString FusingWarning(char16_t separator)
 {
-    return QStringLiteral("диаметр больше ") + ToQString(WithSeparator(u"0,2", separator)) +
-           QStringLiteral(" мм: формула плавления верна для тонких проволочек до ") +
-           ToQString(WithSeparator(u"0,2", separator)) + QStringLiteral(" мм");
+    thread_local char16_t builtFor = 0;
+    thread_local QString warning;
+    if (warning.isEmpty() || builtFor != separator) {
+        warning = QStringLiteral("диаметр больше 0,2 мм: формула плавления верна для тонких проволочек до 0,2 мм")
+                      .replace(u',', QChar(separator));
+        builtFor = separator;
+    }
+    return warning;
 }
 
 // The coefficient of a command that takes one: from its material or as given.
@@ -129,21 +161,21 @@ std::optional<Text> CoefficientOf(const Request &request, Texts &in)
     }
 }
 
-Result WindowResult(const Request &request, Texts &in, char16_t separator, bool explain)
+void WindowResult(const Request &request, Texts &in, char16_t separator, bool explain, Result &result)
 {
     const calc::Outcome outcome = WindowCalculation(request, in, separator);
-    if (Failed(outcome))
-        return Failure(outcome);
-    Result result;
-    result.computed = true;
-    result.fields.push_back({{}, ToQString(outcome.text), {}});
+    if (Failed(outcome, result))
+        return;
+    Field &field = Fields(result, 1).front();
+    field.label = QString();
+    Assign(field.value, outcome.text);
+    field.unit = QString();
     const Command command = request.command->command;
     if ((command == Command::FusingCurrent && AboveFusingLimit(Read(request.Value(Option::Diameter), separator)))
-        || (command == Command::FusingDiameter && AboveFusingLimit(Read(result.fields[0].value, separator))))
+        || (command == Command::FusingDiameter && AboveFusingLimit(Read(field.value, separator))))
         result.warnings << FusingWarning(separator);
     if (explain)
         result.working = WindowWorking(request, CoefficientOf(request, in), separator);
-    return result;
 }
 
 calc::GaugeSeries SeriesNamed(QStringView name)
@@ -185,9 +217,8 @@ QString SizesOf(calc::GaugeSeries series, char16_t separator)
     return SizeName(series, 0, separator) + QStringLiteral(" … ") + SizeName(series, names.size() - 1, separator);
 }
 
-Result GaugeListing(calc::GaugeSeries series, const Writer &write, char16_t separator)
+void GaugeListing(calc::GaugeSeries series, const Writer &write, char16_t separator, Result &result)
 {
-    Result result;
     result.computed = true;
     for (std::size_t size = 0; size < calc::GaugeSizeNames(series).size(); ++size) {
         const calc::GaugeOutcome one = calc::GaugeSize(series, size, std::nullopt, separator);
@@ -196,15 +227,14 @@ Result GaugeListing(calc::GaugeSeries series, const Writer &write, char16_t sepa
             cells << field.value;
         result.listing << cells.join(u'\t');
     }
-    return result;
 }
 
-Result GaugeResult(const Request &request, Texts &in, char16_t separator, bool explain)
+void GaugeResult(const Request &request, Texts &in, char16_t separator, bool explain, Result &result)
 {
     using enum Option;
     const Writer write(separator);
     if (request.Has(List))
-        return GaugeListing(SeriesNamed(request.Value(List)), write, separator);
+        return GaugeListing(SeriesNamed(request.Value(List)), write, separator, result);
     const std::optional<Text> resistivity = in.OptionalCoefficient(Resistivity);
     calc::GaugeSeries series;
     calc::GaugeOutcome outcome;
@@ -223,24 +253,21 @@ Result GaugeResult(const Request &request, Texts &in, char16_t separator, bool e
         series = given == Awg ? calc::GaugeSeries::Awg : given == Swg ? calc::GaugeSeries::Swg : calc::GaugeSeries::Metric;
         const std::optional<std::size_t> size = calc::FindGaugeSize(series, in[given], separator);
         if (!size) {
-            Result unknown;
-            unknown.error = QStringLiteral("в ряду ") + SeriesTitle(series) + QStringLiteral(" нет размера ") +
-                            Quoted(request.Value(given)) + QStringLiteral("; есть ") + SizesOf(series, separator);
-            return unknown;
+            result.error = QStringLiteral("в ряду ") + SeriesTitle(series) + QStringLiteral(" нет размера ") +
+                           Quoted(request.Value(given)) + QStringLiteral("; есть ") + SizesOf(series, separator);
+            return;
         }
         outcome = calc::GaugeSize(series, *size, resistivity, separator);
     }
-    if (Failed(outcome.outcome))
-        return Failure(outcome.outcome);
-    Result result;
+    if (Failed(outcome.outcome, result))
+        return;
     result.computed = true;
     result.fields = GaugeFields(series, outcome.figures, write, separator);
     if (explain)
         result.working = GaugeWorking(series, outcome.figures, matched, write);
-    return result;
 }
 
-Result HeaterResult(Texts &in, char16_t separator, bool explain)
+void HeaterResult(Texts &in, char16_t separator, bool explain, Result &result)
 {
     using enum Option;
     in.DefaultMaterial(u"nichrome");
@@ -248,11 +275,10 @@ Result HeaterResult(Texts &in, char16_t separator, bool explain)
     const Text alpha = in.Coefficient(Alpha, kTemperatureCoefficientTable);
     const calc::HeaterOutcome outcome =
         calc::Heater(in[Power], in[Voltage], resistivity, alpha, in.Optional(Diameter), separator);
-    if (Failed(outcome.outcome))
-        return Failure(outcome.outcome);
+    if (Failed(outcome.outcome, result))
+        return;
     const calc::HeaterFigures &f = outcome.figures;
     const Writer write(separator);
-    Result result;
     result.computed = true;
     result.fields = {{QStringLiteral("ток"), write(f.current), QStringLiteral("А")},
                      {QStringLiteral("сопротивление в работе"), write(f.hotResistance), QStringLiteral("Ом")},
@@ -267,21 +293,19 @@ Result HeaterResult(Texts &in, char16_t separator, bool explain)
         result.warnings << QStringLiteral("ток больше 7 А: таблица нагревательных элементов кончается на 7 А, диаметр по ней не проверен");
     if (explain)
         result.working = HeaterWorking(f, write);
-    return result;
 }
 
-Result DropResult(const Request &request, Texts &in, char16_t separator, bool explain)
+void DropResult(const Request &request, Texts &in, char16_t separator, bool explain, Result &result)
 {
     using enum Option;
     in.DefaultMaterial(u"copper");
     const bool threePhase = request.Has(Phases) && request.Value(Phases) == u"3";
     const calc::DropOutcome outcome = calc::VoltageDrop(in[Current], in[Length], in.Wire(), in.WireMeasure(),
                                                         in.Coefficient(Resistivity), threePhase, in.Optional(Voltage), separator);
-    if (Failed(outcome.outcome))
-        return Failure(outcome.outcome);
+    if (Failed(outcome.outcome, result))
+        return;
     const calc::DropFigures &f = outcome.figures;
     const Writer write(separator);
-    Result result;
     result.computed = true;
     result.fields = {{QStringLiteral("падение напряжения"), write(f.drop), QStringLiteral("В")},
                      {QStringLiteral("потери"), write(f.loss), QStringLiteral("Вт")}};
@@ -293,38 +317,56 @@ Result DropResult(const Request &request, Texts &in, char16_t separator, bool ex
     }
     if (explain)
         result.working = DropWorking(f, in.WireMeasure(), threePhase, write);
-    return result;
 }
 
-// Inputs that make no physical sense below zero.
-QStringList NegativeInputs(const Request &request, char16_t separator)
+// Only a text with a minus sign can read as a number below zero.
+bool HasMinusSign(QStringView text) { return numbertext::TrimControls(Utf16(text)).starts_with(u'-'); }
+
+// Warns of the inputs that make no physical sense below zero.
+void WarnOfNegativeInputs(const Request &request, char16_t separator, QStringList &warnings)
 {
     using enum Option;
-    QStringList warnings;
     for (Option option : {Length, Diameter, Area, Current, Power, Voltage}) {
-        if (!request.Has(option))
+        if (!request.Has(option) || !HasMinusSign(request.Value(option)))
             continue;
         if (const std::optional<Extended> value = Read(request.Value(option), separator); value && *value < 0)
             warnings << QStringLiteral("отрицательное значение параметра ") + EntryOf(option).name.toString() +
                             QStringLiteral(": ") + Writer(separator)(*value);
     }
-    return warnings;
+}
+
+// Empties the result, keeping the storage of its fields for the next values.
+void Clear(Result &result)
+{
+    result.computed = false;
+    result.error.clear();
+    result.listing.clear();
+    result.warnings.clear();
+    result.working.clear();
 }
 
 }  // namespace
 
 Result Compute(const Request &request, char16_t separator, bool explain)
 {
-    Texts in(request, separator);
     Result result;
-    switch (request.command->command) {
-    case Command::Gauge: result = GaugeResult(request, in, separator, explain); break;
-    case Command::Heater: result = HeaterResult(in, separator, explain); break;
-    case Command::Drop: result = DropResult(request, in, separator, explain); break;
-    default: result = WindowResult(request, in, separator, explain); break;
-    }
-    result.warnings = NegativeInputs(request, separator) + result.warnings;
+    Compute(request, separator, explain, result);
     return result;
+}
+
+void Compute(const Request &request, char16_t separator, bool explain, Result &result)
+{
+    Clear(result);
+    WarnOfNegativeInputs(request, separator, result.warnings);
+    Texts in(request, separator);
+    switch (request.command->command) {
+    case Command::Gauge: GaugeResult(request, in, separator, explain, result); break;
+    case Command::Heater: HeaterResult(in, separator, explain, result); break;
+    case Command::Drop: DropResult(request, in, separator, explain, result); break;
+    default: WindowResult(request, in, separator, explain, result); break;
+    }
+    if (!result.computed)
+        result.fields.clear();
 }
 
 }  // namespace cli

@@ -31,5 +31,8 @@ struct Result {
 // material's coefficient is the text its list row writes into the window's
 // coefficient label.
 Result Compute(const Request &request, char16_t separator, bool explain);
+// The same into `result`, which reuses its storage: a caller computing many
+// requests in turn keeps one Result and allocates little for each.
+void Compute(const Request &request, char16_t separator, bool explain, Result &result);
 
 }  // namespace cli

@@ -31,10 +31,25 @@ const std::vector<OptionEntry> &Options()
     return options;
 }
 
-const std::vector<CommandEntry> &Commands()
+namespace {
+
+OptionSet TakenBy(const CommandEntry &command)
+{
+    OptionSet taken;
+    for (const Input &input : command.inputs) {
+        taken.set(Index(input.first));
+        if (input.second)
+            taken.set(Index(*input.second));
+    }
+    for (Option option : command.optional)
+        taken.set(Index(option));
+    return taken;
+}
+
+std::vector<CommandEntry> CommandTable()
 {
     using enum Option;
-    static const std::vector<CommandEntry> commands = {
+    std::vector<CommandEntry> commands = {
         {Command::Resistance, u"resistance", u"Расчет сопротивления провода", u"сопротивление (Ом)",
          {{Material, Resistivity}, {Diameter, Area}, {Length, {}}}, kResistivityTable,
          u"--material медь --diameter 0,5 --length 10 --separator ,"},
@@ -70,34 +85,54 @@ const std::vector<CommandEntry> &Commands()
          {{Current, {}}, {Length, {}}, {Diameter, Area}}, kResistivityTable,
          u"--current 10 --length 20 --area 1.5 --material медь --separator .", {Material, Resistivity, Phases, Voltage}},
     };
+    for (CommandEntry &command : commands)
+        command.taken = TakenBy(command);
     return commands;
 }
 
+// Equal names: the same UTF-16 units, compared in one memcmp, which for
+// names this short costs less than a call to QStringView's ==.
+bool SameName(QStringView a, QStringView b)
+{
+    return std::equal(a.utf16(), a.utf16() + a.size(), b.utf16(), b.utf16() + b.size());
+}
+
+// The entry of the table called `name`, null when none is.
+template <typename Entry>
+const Entry *Named(const std::vector<Entry> &table, QStringView name)
+{
+    for (const Entry &entry : table)
+        if (SameName(entry.name, name))
+            return &entry;
+    return nullptr;
+}
+
+}  // namespace
+
+const std::vector<CommandEntry> &Commands()
+{
+    static const std::vector<CommandEntry> commands = CommandTable();
+    return commands;
+}
+
+// The look-ups keep the tables at hand rather than call for them each time.
+
 const CommandEntry *FindCommand(QStringView name)
 {
-    const auto &all = Commands();
-    const auto found = std::find_if(all.begin(), all.end(), [name](const CommandEntry &c) { return c.name == name; });
-    return found == all.end() ? nullptr : &*found;
+    static const std::vector<CommandEntry> &commands = Commands();
+    return Named(commands, name);
 }
 
 const OptionEntry *FindOption(QStringView name)
 {
-    const auto &all = Options();
-    const auto found = std::find_if(all.begin(), all.end(), [name](const OptionEntry &o) { return o.name == name; });
-    return found == all.end() ? nullptr : &*found;
+    static const std::vector<OptionEntry> &options = Options();
+    return Named(options, name);
 }
 
 const OptionEntry &EntryOf(Option option)
 {
     const auto &all = Options();
     return *std::find_if(all.begin(), all.end(), [option](const OptionEntry &o) { return o.option == option; });
-}
-
-bool Takes(const CommandEntry &command, Option option)
-{
-    return std::any_of(command.inputs.begin(), command.inputs.end(),
-                       [option](const Input &input) { return input.first == option || input.second == option; })
-        || std::find(command.optional.begin(), command.optional.end(), option) != command.optional.end();
 }
 
 }  // namespace cli

@@ -8,6 +8,7 @@
 #include "core/Materials.h"
 
 #include <QStringView>
+#include <bitset>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -38,6 +39,7 @@ enum class Option {
 };
 constexpr std::size_t kOptionCount = static_cast<std::size_t>(Option::List) + 1;
 constexpr std::size_t Index(Option option) { return static_cast<std::size_t>(option); }
+using OptionSet = std::bitset<kOptionCount>;
 
 struct OptionEntry {
     Option option;
@@ -63,6 +65,7 @@ struct CommandEntry {
     MaterialTable materials;  // the window's list; empty where there is none
     QStringView example;      // the options of a worked example, valid in any locale
     std::vector<Option> optional = {};  // options it may take besides its inputs
+    OptionSet taken = {};               // the options of both, set when the table is built
 };
 
 const std::vector<CommandEntry> &Commands();
@@ -73,6 +76,6 @@ const OptionEntry *FindOption(QStringView name);
 const OptionEntry &EntryOf(Option option);
 
 // Whether the command takes the option in one of its inputs or as an optional one.
-bool Takes(const CommandEntry &command, Option option);
+inline bool Takes(const CommandEntry &command, Option option) { return command.taken[Index(option)]; }
 
 }  // namespace cli

@@ -164,7 +164,7 @@ void WindowSteps(Command command, Measure measure, const std::map<Option, Extend
 QString Writer::operator()(Extended value) const
 {
     char16_t text[numbertext::kMaxFormattedLength];
-    return QString::fromUtf16(text, static_cast<qsizetype>(numbertext::FormatNumber(value, separator_, text)));
+    return ToQString({text, numbertext::FormatNumber(value, separator_, text)});
 }
 
 std::optional<Extended> Read(QStringView text, char16_t separator)
