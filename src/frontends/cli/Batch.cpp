@@ -63,7 +63,8 @@ public:
         const Invocation invocation = ReadBatchLine(words_.words);
         if (!invocation.usageError.isEmpty())
             return Failed(invocation.usageError);
-        const Result result = Compute(invocation.request, invocation.separator.value_or(separator_), false);
+        Compute(invocation.request, invocation.separator.value_or(separator_), false, result_);
+        const Result &result = result_;
         for (const QString &warning : result.warnings)
             (err_ << kWarning << u"строка " << number << u": " << warning).EndLine();
         if (!result.computed)
@@ -86,6 +87,7 @@ private:
     LineWriter err_;
     char16_t separator_;
     ShellWords words_;
+    Result result_;
 };
 
 }  // namespace
