@@ -14,6 +14,12 @@ inline QString ToQString(std::u16string_view text)
     return QString(reinterpret_cast<const QChar *>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
+// The same into `target`, in its own storage when that is large enough and not shared.
+inline void SetQString(QString &target, std::u16string_view text)
+{
+    target.setUnicode(reinterpret_cast<const QChar *>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
 // An error message as the application's default error box shows it, by the
 // core's rule (FullStopFollows).
 QString ErrorBoxText(const QString &message);

@@ -180,11 +180,57 @@ std::optional<ExtendedEncoding> NormalQuotient(ExtendedEncoding a, ExtendedEncod
                          Compare(twiceRest, b.significand));
 }
 
+// The sum of two normal numbers, when normal and not zero, rounded the same
+// way. The larger magnitude x and the other, y, are aligned below two bits of
+// headroom; bits of y shifted out leave a sticky fraction, which a
+// subtraction borrows from the last bit.
+std::optional<ExtendedEncoding> NormalSum(ExtendedEncoding a, ExtendedEncoding b)
+{
+    if (!IsNormal(a) || !IsNormal(b))
+        return std::nullopt;
+    const bool aLarger = BiasedExponent(a) != BiasedExponent(b) ? BiasedExponent(a) > BiasedExponent(b)
+                                                               : a.significand >= b.significand;
+    const ExtendedEncoding x = aLarger ? a : b;
+    const ExtendedEncoding y = aLarger ? b : a;
+    const int distance = BiasedExponent(x) - BiasedExponent(y);
+    const Wide alignedX = Wide{x.significand} << 62;
+    const Wide shiftedY = Wide{y.significand} << 62;
+    const Wide alignedY = distance < 128 ? shiftedY >> distance : 0;
+    const bool sticky = distance >= 128 || (alignedY << distance) != shiftedY;
+    Wide sum = 0;
+    if (IsNegative(x) == IsNegative(y))
+        sum = alignedX + alignedY;
+    else
+        sum = alignedX - alignedY - (sticky ? 1 : 0);
+    if (sum == 0)
+        return std::nullopt;
+    const int top = 127 - (static_cast<std::uint64_t>(sum >> 64) != 0 ? std::countl_zero(static_cast<std::uint64_t>(sum >> 64))
+                                                                        : 64 + std::countl_zero(static_cast<std::uint64_t>(sum)));
+    const int dropped = top - 63;  // the bits below the 64 kept
+    const int biased = BiasedExponent(x) - 62 + dropped;
+    if (dropped <= 0)  // few bits left after cancelling: exact
+        return RoundedNormal(IsNegative(x), biased, static_cast<std::uint64_t>(sum << -dropped), Rest::BelowHalf);
+    const Wide rest = sum & ((Wide{1} << dropped) - 1);
+    const Wide half = Wide{1} << (dropped - 1);
+    const Rest position = rest == half && sticky ? Rest::AboveHalf : Compare(rest, half);
+    return RoundedNormal(IsNegative(x), biased, static_cast<std::uint64_t>(sum >> dropped), position);
+}
+
 }  // namespace
 
-ExtendedEncoding MpfrBackend::Add(ExtendedEncoding a, ExtendedEncoding b) { return Binary(a, b, mpfr_add); }
+ExtendedEncoding MpfrBackend::Add(ExtendedEncoding a, ExtendedEncoding b)
+{
+    if (const std::optional<ExtendedEncoding> sum = NormalSum(a, b))
+        return *sum;
+    return Binary(a, b, mpfr_add);
+}
 
-ExtendedEncoding MpfrBackend::Subtract(ExtendedEncoding a, ExtendedEncoding b) { return Binary(a, b, mpfr_sub); }
+ExtendedEncoding MpfrBackend::Subtract(ExtendedEncoding a, ExtendedEncoding b)
+{
+    if (const std::optional<ExtendedEncoding> difference = NormalSum(a, Negate(b)))
+        return *difference;
+    return Binary(a, b, mpfr_sub);
+}
 
 ExtendedEncoding MpfrBackend::Multiply(ExtendedEncoding a, ExtendedEncoding b)
 {

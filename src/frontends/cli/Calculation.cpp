@@ -95,13 +95,6 @@ std::vector<Field> &Fields(Result &result, std::size_t count)
     return result.fields;
 }
 
-// Sets `target` to `text`, in its own storage when that is not shared and large enough.
-void Assign(QString &target, std::u16string_view text)
-{
-    target.resize(static_cast<qsizetype>(text.size()));
-    std::copy(text.begin(), text.end(), target.data());
-}
-
 calc::Outcome WindowCalculation(const Request &request, Texts &in, char16_t separator)
 {
     using enum Option;
@@ -168,7 +161,7 @@ void WindowResult(const Request &request, Texts &in, char16_t separator, bool ex
         return;
     Field &field = Fields(result, 1).front();
     field.label = QString();
-    Assign(field.value, outcome.text);
+    SetQString(field.value, outcome.text);
     field.unit = QString();
     const Command command = request.command->command;
     if ((command == Command::FusingCurrent && AboveFusingLimit(Read(request.Value(Option::Diameter), separator)))
