@@ -132,6 +132,13 @@ bool IsNormal(ExtendedEncoding e) { return BiasedExponent(e) != 0 && Classify(e)
 
 __extension__ typedef unsigned __int128 Wide;
 
+// The position of the highest bit set in x > 0.
+int TopBit(Wide x)
+{
+    const auto high = static_cast<std::uint64_t>(x >> 64);
+    return high != 0 ? 127 - std::countl_zero(high) : 63 - std::countl_zero(static_cast<std::uint64_t>(x));
+}
+
 // Where a rest lies against half a unit of the last kept bit.
 enum class Rest { BelowHalf, Half, AboveHalf };
 
@@ -204,9 +211,7 @@ std::optional<ExtendedEncoding> NormalSum(ExtendedEncoding a, ExtendedEncoding b
         sum = alignedX - alignedY - (sticky ? 1 : 0);
     if (sum == 0)
         return std::nullopt;
-    const int top = 127 - (static_cast<std::uint64_t>(sum >> 64) != 0 ? std::countl_zero(static_cast<std::uint64_t>(sum >> 64))
-                                                                        : 64 + std::countl_zero(static_cast<std::uint64_t>(sum)));
-    const int dropped = top - 63;  // the bits below the 64 kept
+    const int dropped = TopBit(sum) - 63;  // the bits below the 64 kept
     const int biased = BiasedExponent(x) - 62 + dropped;
     if (dropped <= 0)  // few bits left after cancelling: exact
         return RoundedNormal(IsNegative(x), biased, static_cast<std::uint64_t>(sum << -dropped), Rest::BelowHalf);

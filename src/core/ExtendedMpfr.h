@@ -3,7 +3,9 @@
 // The portable arithmetic backend: MPFR at the format's 64-bit precision and
 // exponent range, subnormals emulated, so that every operation rounds exactly
 // as the x87 unit does. A number is kept as its encoding. Operands are valid
-// (zero, finite or infinite).
+// (zero, finite or infinite). The sum, difference, product and quotient of
+// normal numbers, when normal too, are rounded in 128-bit integers instead,
+// with the same bits at a fraction of MPFR's cost.
 
 #include "core/ExtendedEncoding.h"
 
