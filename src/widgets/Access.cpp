@@ -298,8 +298,13 @@ void PressOnEnterWhenFocused(QAbstractButton *button)
     button->installEventFilter(new EnterPressesButton(button));
 }
 
+// Only while an assistive technology listens: otherwise nobody hears the
+// announcement, and showing its object would cost each click several times
+// what the calculation does.
 void Announce(QWidget *inWindow, const QString &text)
 {
+    if (!QAccessible::isActive())
+        return;
     Announcements::Of(inWindow->window()).Announce(text);
 }
 
@@ -313,7 +318,11 @@ QString SpokenValue(const QLabel *value)
     return parts.join(u' ');
 }
 
-void AnnounceValue(QLabel *value) { Announce(value, SpokenValue(value)); }
+void AnnounceValue(QLabel *value)
+{
+    if (QAccessible::isActive())
+        Announce(value, SpokenValue(value));
+}
 
 QString WindowText(const QWidget *window)
 {
