@@ -1,6 +1,7 @@
 #include "core/DecimalDigits.h"
 
 #include "core/BigInt.h"
+#include "core/Powers.h"
 
 #include <algorithm>
 #include <array>
@@ -15,27 +16,11 @@ __extension__ typedef unsigned __int128 Wide;
 // 5^0 ... 5^27: 5^27 < 2^63, so a 64-bit significand times any of them fits
 // in 127 bits.
 constexpr int kMaxPowerOfFive = 27;
-constexpr auto kPowersOfFive = [] {
-    std::array<std::uint64_t, kMaxPowerOfFive + 1> table{};
-    std::uint64_t p = 1;
-    for (std::uint64_t &v : table) {
-        v = p;
-        p *= 5;
-    }
-    return table;
-}();
+constexpr auto kPowersOfFive = PowersOf<std::uint64_t, kMaxPowerOfFive + 1>(5);
 
 // 10^0 ... 10^21: the divisors for magnitudes from 10^18 up to 2^128.
 constexpr int kMaxPowerOfTen = 21;
-constexpr auto kPowersOfTen = [] {
-    std::array<Wide, kMaxPowerOfTen + 1> table{};
-    Wide p = 1;
-    for (Wide &v : table) {
-        v = p;
-        p *= 10;
-    }
-    return table;
-}();
+constexpr auto kPowersOfTen = PowersOf<Wide, kMaxPowerOfTen + 1>(10);
 
 // 5^k as significand * 2^exponent, the significand normalized to [2^127,
 // 2^128) and truncated, so below by a relative 2^-126 per product taken.

@@ -2,6 +2,7 @@
 
 #include "core/BigInt.h"
 #include "core/DecimalDigits.h"
+#include "core/Powers.h"
 
 #include <algorithm>
 #include <array>
@@ -34,15 +35,7 @@ constexpr long kMinQuantum = kMinQuantumExponent;  // the smallest subnormal, 2^
 const Extended kZero = 0;
 
 // 10^0 ... 10^19, the powers of ten below 2^64.
-constexpr auto kIntegerPowersOfTen = [] {
-    std::array<std::uint64_t, kFastDigits + 1> table{};
-    std::uint64_t power = 1;
-    for (std::uint64_t &entry : table) {
-        entry = power;
-        power *= 10;
-    }
-    return table;
-}();
+constexpr auto kIntegerPowersOfTen = PowersOf<std::uint64_t, kFastDigits + 1>(10);
 
 #if defined(VELTARIN_HAS_X87_BACKEND)
 // 10^0 ... 10^27, each exact in the extended format (5^27 < 2^64).
