@@ -64,13 +64,12 @@ public:
         if (!invocation.usageError.isEmpty())
             return Failed(invocation.usageError);
         Compute(invocation.request, invocation.separator.value_or(separator_), false, result_);
-        const Result &result = result_;
-        for (const QString &warning : result.warnings)
+        for (const QString &warning : result_.warnings)
             (err_ << kWarning << u"строка " << number << u": " << warning).EndLine();
-        if (!result.computed)
-            return Failed(result.error);
-        out_ << result.fields.front().value;
-        for (auto field = result.fields.begin() + 1; field != result.fields.end(); ++field)
+        if (!result_.computed)
+            return Failed(result_.error);
+        out_ << result_.fields.front().value;
+        for (auto field = result_.fields.begin() + 1; field != result_.fields.end(); ++field)
             out_ << u"\t" << field->value;
         out_.EndLine();
         return true;

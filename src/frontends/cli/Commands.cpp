@@ -115,19 +115,9 @@ const std::vector<CommandEntry> &Commands()
     return commands;
 }
 
-// The look-ups keep the tables at hand rather than call for them each time.
+const CommandEntry *FindCommand(QStringView name) { return Named(Commands(), name); }
 
-const CommandEntry *FindCommand(QStringView name)
-{
-    static const std::vector<CommandEntry> &commands = Commands();
-    return Named(commands, name);
-}
-
-const OptionEntry *FindOption(QStringView name)
-{
-    static const std::vector<OptionEntry> &options = Options();
-    return Named(options, name);
-}
+const OptionEntry *FindOption(QStringView name) { return Named(Options(), name); }
 
 const OptionEntry &EntryOf(Option option)
 {
