@@ -7,11 +7,17 @@
 // compute stage, operation by operation, and the show stage. It answers the
 // result text, or how the stage that failed ended: with the message the error
 // window shows, or with an error kind no stage catches, which the default
-// error box shows.
+// error box shows. Asked with a trace, each records its working there: the
+// formula, the values read and each intermediate value, up to where it ended.
+// Each reads its texts in the order its working shows them, which its line
+// below names; a text that is not a number ends any of them alike.
 
 #include "core/Errors.h"
 #include "core/FieldText.h"
+#include "core/Trace.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -49,25 +55,36 @@ struct Outcome {
     // (ErrorBoxText gives the box's text).
     ErrorKind uncaughtKind = ErrorKind::InvalidOp;
     std::string uncaughtMessage;
+    // The numbers the read stages read, in the order read (each calculation
+    // says its order), up to where reading ended.
+    static constexpr std::size_t kMaxInputs = 5;
+    std::array<Extended, kMaxInputs> read{};
+    std::size_t readCount = 0;
+    // Shown: the number the result text writes.
+    Extended result;
 };
 
 using Text = std::u16string_view;
 
-// R = 1.27 · p · L / d², or p · L / S.
-Outcome Resistance(Text resistivity, Text diameterOrArea, Text length, Measure measure, char16_t separator);
-// Rt = ((t − 18) · a + 1) · R.
-Outcome ResistanceAtTemperature(Text alpha, Text resistance, Text temperature, char16_t separator);
-// L = d² · (0.785 · R) / p, or R · S / p.
-Outcome Length(Text resistance, Text diameterOrArea, Text resistivity, Measure measure, char16_t separator);
+// R = 1.27 · p · L / d², or p · L / S. Reads p, the wire, L.
+Outcome Resistance(Text resistivity, Text diameterOrArea, Text length, Measure measure, char16_t separator,
+                   Trace *trace = nullptr);
+// Rt = ((t − 18) · a + 1) · R. Reads a, R, t.
+Outcome ResistanceAtTemperature(Text alpha, Text resistance, Text temperature, char16_t separator,
+                                Trace *trace = nullptr);
+// L = d² · (0.785 · R) / p, or R · S / p. Reads p, R, the wire.
+Outcome Length(Text resistance, Text diameterOrArea, Text resistivity, Measure measure, char16_t separator,
+               Trace *trace = nullptr);
 // The area from a diameter (0.785 · d²) or the diameter from an area (√(1.27 · S)).
-Outcome DiameterArea(Text known, Measure knownMeasure, char16_t separator);
-// I = d² · (0.785 · j), or j · S.
-Outcome CurrentFromDensity(Text density, Text diameterOrArea, Measure measure, char16_t separator);
-// I = (d − 0.005) / k.
-Outcome FusingCurrent(Text fusingCoefficient, Text diameter, char16_t separator);
-// d = √(1.27 · I / j).
-Outcome DiameterForCurrent(Text current, Text density, char16_t separator);
-// d = k · I + 0.005.
-Outcome FusingDiameter(Text fusingCoefficient, Text current, char16_t separator);
+Outcome DiameterArea(Text known, Measure knownMeasure, char16_t separator, Trace *trace = nullptr);
+// I = d² · (0.785 · j), or j · S. Reads the wire, j.
+Outcome CurrentFromDensity(Text density, Text diameterOrArea, Measure measure, char16_t separator,
+                           Trace *trace = nullptr);
+// I = (d − 0.005) / k. Reads k, d.
+Outcome FusingCurrent(Text fusingCoefficient, Text diameter, char16_t separator, Trace *trace = nullptr);
+// d = √(1.27 · I / j). Reads j, I.
+Outcome DiameterForCurrent(Text current, Text density, char16_t separator, Trace *trace = nullptr);
+// d = k · I + 0.005. Reads k, I.
+Outcome FusingDiameter(Text fusingCoefficient, Text current, char16_t separator, Trace *trace = nullptr);
 
 }  // namespace calc

@@ -4,7 +4,9 @@
 // heating-element table (or as given), its length and its surface load.
 
 #include "core/Calculations.h"
+#include "core/DesignWarnings.h"
 #include "core/Extended.h"
+#include "core/Trace.h"
 
 #include <optional>
 
@@ -30,14 +32,19 @@ struct HeaterFigures {
 struct HeaterOutcome {
     Outcome outcome;  // Shown (empty text) when the figures hold
     HeaterFigures figures;
-    bool thinnerThanTable = false;  // a diameter given below the table's for I
-    bool beyondTable = false;       // a diameter given for a current the table does not reach
+    // A diameter from the table for a material other than nichrome, a given
+    // diameter thinner than the table's or beyond its currents, a resistivity,
+    // resistance or length below zero.
+    Warnings warnings;
 };
 
 // d from the table for the smallest permissible current at least I, unless
 // `diameter` is given; L = ((d × d) × (0,785 × R18)) / p; the surface load
-// q = P / (((3,14 × d) × L) × 10).
+// q = P / (((3,14 × d) × L) × 10). The heating-element table was made for
+// nichrome: `nichrome` says whether the material is nichrome (false for any
+// other material and for coefficients of one's own). Reads P, U, p, a, then
+// the diameter.
 HeaterOutcome Heater(Text power, Text voltage, Text resistivity, Text alpha, std::optional<Text> diameter,
-                     char16_t separator);
+                     bool nichrome, char16_t separator, Trace *trace = nullptr);
 
 }  // namespace calc

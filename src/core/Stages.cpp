@@ -5,24 +5,30 @@
 namespace calc {
 
 // Every calculation starts here, so the arithmetic unit is set up afresh first.
-Stages::Stages(char16_t separator) : separator_(separator) { PrepareArithmetic(); }
+Stages::Stages(char16_t separator, Trace *trace) : separator_(separator), trace_(trace) { PrepareArithmetic(); }
 
 bool Stages::Read(std::initializer_list<Input> inputs)
 {
     return Run({kConvertErrorAsBadNumber}, [&] {
-        for (const Input &input : inputs)
+        for (const Input &input : inputs) {
             input.value = ReadNumberText(input.text, separator_);
+            outcome_.read[outcome_.readCount++] = input.value;
+            if (!input.name.empty())
+                Record(trace_, input.name, input.value, input.unit);
+        }
     });
 }
 
 void Stages::Show(Extended result)
 {
     Run({kInvalidOpAsBadNumber}, [&] { outcome_.text = FormatResultText(result, separator_); });
+    outcome_.result = result;
 }
 
 void Stages::ShowUnguarded(Extended result)
 {
     Run({}, [&] { outcome_.text = FormatResultText(result, separator_); });
+    outcome_.result = result;
 }
 
 void Stages::End(std::initializer_list<Catch> catches, const Exception &error)

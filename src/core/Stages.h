@@ -4,10 +4,12 @@
 // stage and its show stage. A stage runs its body; an error of a kind the
 // stage catches ends the calculation with the stage's message, an error of any
 // other kind ends it uncaught. Once a stage has ended the calculation nothing
-// more is read, computed or shown.
+// more is read, computed or shown. With a trace, the stages record the working
+// in it as they go.
 
 #include "core/Calculations.h"
 #include "core/Extended.h"
+#include "core/Trace.h"
 
 #include <initializer_list>
 #include <utility>
@@ -24,19 +26,24 @@ inline constexpr Catch kInvalidOpAsBadNumber{ErrorKind::InvalidOp, kBadNumber};
 inline constexpr Catch kZeroDivideAsZeroValue{ErrorKind::ZeroDivide, kZeroValue};
 inline constexpr Catch kZeroDivideAsZeroParameter{ErrorKind::ZeroDivide, kZeroParameter};
 
-// One input of the read stage: its text and where its number goes.
+// One input of the read stage: its text, where its number goes and, for
+// the trace, its name and unit (an input without a name is recorded where
+// the calculation uses it, if at all).
 struct Input {
     Text text;
     Extended &value;
+    std::u16string_view name = {};
+    std::u16string_view unit = {};
 };
 
 class Stages {
 public:
     // Prepares the arithmetic for one calculation that reads and writes
-    // numbers in `separator`.
-    explicit Stages(char16_t separator);
+    // numbers in `separator`, recording its working in `trace` when there is one.
+    explicit Stages(char16_t separator, Trace *trace = nullptr);
 
-    // The read stage: each text in turn; the first that is not a number ends it.
+    // The read stage: each text in turn; the first that is not a number ends
+    // it. Each number read is kept in the outcome and, named, in the trace.
     bool Read(std::initializer_list<Input> inputs);
 
     // A compute stage catching `catches`.
@@ -78,6 +85,7 @@ private:
     void End(std::initializer_list<Catch> catches, const Exception &error);
 
     char16_t separator_;
+    Trace *trace_;
     Outcome outcome_;
 };
 

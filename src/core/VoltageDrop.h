@@ -1,10 +1,13 @@
 #pragma once
 
 // The voltage drop and the power lost over a run of cable: one phase (or
-// direct current) over two conductors, or three phases.
+// direct current) over two conductors, or three phases, whose voltage is the
+// line voltage (between two phases).
 
 #include "core/Calculations.h"
+#include "core/DesignWarnings.h"
 #include "core/Extended.h"
+#include "core/Trace.h"
 
 #include <optional>
 
@@ -23,12 +26,15 @@ struct DropFigures {
 struct DropOutcome {
     Outcome outcome;  // Shown (empty text) when the figures hold
     DropFigures figures;
+    // A resistivity or resistance below zero, a drop of more than 5 % either way.
+    Warnings warnings;
 };
 
 // The percentage above which the drop is worth a warning.
 inline constexpr int kDropWarningPercent = 5;
 
+// Reads I, L, the wire, p, then U.
 DropOutcome VoltageDrop(Text current, Text length, Text diameterOrArea, Measure measure, Text resistivity,
-                        bool threePhase, std::optional<Text> voltage, char16_t separator);
+                        bool threePhase, std::optional<Text> voltage, char16_t separator, Trace *trace = nullptr);
 
 }  // namespace calc

@@ -4,7 +4,6 @@
 #include "frontends/cli/MaterialNames.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <vector>
 
 namespace cli {
@@ -16,16 +15,18 @@ bool IsTopic(QStringView word) { return FindCommand(word) || word == u"materials
 
 QString UnknownCommand(QStringView name) { return QStringLiteral("неизвестная команда ") + Quoted(name); }
 
+QString ExplainAlone()
+{
+    return QStringLiteral("--explain показывает ход одного расчета: с --batch, --list, materials и table он не задается");
+}
+
 // What one pass over the arguments found, before the command's rules apply.
+// The options' texts and the flags go into the request.
 struct Walk {
     std::optional<QStringView> command;
     std::optional<QStringView> tableName;
-    bool help = false;
-    bool version = false;
-    bool batch = false;
-    bool explain = false;
     std::optional<char16_t> separator;
-    std::array<Option, kOptionCount> order;  // the options given, in the order given: the first givenCount
+    std::array<Option, kOptionCount> order;  // the inputs given, in the order given: the first givenCount
     std::size_t givenCount = 0;
     QString error;  // the first problem met
 
@@ -37,8 +38,10 @@ bool IsLongOption(QStringView argument) { return argument.size() >= 2 && argumen
 
 class Walker {
 public:
-    // The options' texts go to `inputs`.
-    Walker(std::span<const QStringView> arguments, Walk &walk, Request &inputs) : arguments_(arguments), walk_(walk), inputs_(inputs) {}
+    Walker(std::span<const QStringView> arguments, Walk &walk, Request &request)
+        : arguments_(arguments), walk_(walk), request_(request)
+    {
+    }
 
     void Run()
     {
@@ -64,7 +67,7 @@ private:
     }
 
     // "--name VALUE" or "--name=VALUE"; the value is the next argument
-    // whatever it looks like, so "-10" and "" are values.
+    // whatever it looks like, so "-10" and "" are values. A flag has none.
     void TakeOption(QStringView argument)
     {
         // No option's name holds "=", so a word that names one whole, the
@@ -78,49 +81,34 @@ private:
             option = FindOption(name);
         }
         if (!option) {
-            if (bool *flag = FlagNamed(name)) {
-                if (inlineValue)
-                    walk_.error = QStringLiteral("параметр ") + name.toString() + QStringLiteral(" пишется без значения");
-                else
-                    *flag = true;
-                return;
-            }
-            if (name != u"--separator") {
-                walk_.error = QStringLiteral("неизвестный параметр ") + Quoted(name);
-                return;
-            }
+            walk_.error = QStringLiteral("неизвестный параметр ") + Quoted(name);
+            return;
+        }
+        if (option->kind == OptionKind::Flag) {
+            if (inlineValue)
+                walk_.error = QStringLiteral("параметр ") + name.toString() + QStringLiteral(" пишется без значения");
+            else
+                request_.Set(option->option, {});
+            return;
         }
         if (!inlineValue && next_ >= arguments_.size()) {
             walk_.error = QStringLiteral("у параметра ") + name.toString() + QStringLiteral(" нет значения");
             return;
         }
         const QStringView value = inlineValue ? *inlineValue : arguments_[next_++];
-        if (option)
-            TakeInput(option->option, name, value);
-        else
+        if (option->option == Option::Separator)
             TakeSeparator(value);
-    }
-
-    bool *FlagNamed(QStringView name)
-    {
-        if (name == u"--help")
-            return &walk_.help;
-        if (name == u"--version")
-            return &walk_.version;
-        if (name == u"--batch")
-            return &walk_.batch;
-        if (name == u"--explain")
-            return &walk_.explain;
-        return nullptr;
+        else
+            TakeInput(option->option, name, value);
     }
 
     void TakeInput(Option option, QStringView name, QStringView value)
     {
-        if (inputs_.Has(option)) {
+        if (request_.Has(option)) {
             walk_.error = QStringLiteral("параметр ") + name.toString() + QStringLiteral(" задан дважды");
             return;
         }
-        inputs_.Set(option, value);
+        request_.Set(option, value);
         walk_.order[walk_.givenCount++] = option;
     }
 
@@ -138,7 +126,7 @@ private:
     std::span<const QStringView> arguments_;
     std::size_t next_ = 0;
     Walk &walk_;
-    Request &inputs_;
+    Request &request_;
 };
 
 Invocation Failure(const QString &message)
@@ -146,6 +134,137 @@ Invocation Failure(const QString &message)
     Invocation invocation;
     invocation.usageError = message;
     return invocation;
+}
+
+// The problems of a command line, in the order they are reported: the first
+// one found, or, for a line still being typed, the first that no further
+// option could mend (a conflict), whatever is still missing.
+class Findings {
+public:
+    explicit Findings(bool conflictsOnly) : conflictsOnly_(conflictsOnly) {}
+
+    bool Done() const { return !first_.isEmpty(); }
+    const QString &First() const { return first_; }
+
+    void Missing(const QString &message)
+    {
+        if (!conflictsOnly_ && first_.isEmpty())
+            first_ = message;
+    }
+    void Conflict(const QString &message)
+    {
+        if (first_.isEmpty())
+            first_ = message;
+    }
+    // A missing option, or a conflict when another option given rules it out.
+    void MissingUnless(bool ruledOut, const QString &message) { ruledOut ? Conflict(message) : Missing(message); }
+
+private:
+    bool conflictsOnly_;
+    QString first_;
+};
+
+QString NotTaken(QStringView command, Option option)
+{
+    return QStringLiteral("команда ") + command.toString() + QStringLiteral(" не принимает параметр ") + NameOf(option);
+}
+
+QString BothGiven(Option a, Option b)
+{
+    return QStringLiteral("заданы и ") + NameOf(a) + QStringLiteral(", и ") + NameOf(b) +
+           QStringLiteral(": нужен только один из них");
+}
+
+void Excluding(const Request &request, Option a, Option b, Findings &findings)
+{
+    if (request.Has(a) && request.Has(b))
+        findings.Conflict(BothGiven(a, b));
+}
+
+// Exactly one option of each input; none foreign to the command.
+void CheckInputs(const CommandEntry &command, const Request &request, std::span<const Option> given, Findings &findings)
+{
+    for (Option option : given)
+        if (!Takes(command, option))
+            return findings.Conflict(NotTaken(command.name, option));
+    for (const Input &input : command.inputs) {
+        const bool hasFirst = request.Has(input.first);
+        const bool hasSecond = input.second && request.Has(*input.second);
+        if (!input.second && !hasFirst)
+            findings.Missing(QStringLiteral("не задан параметр ") + NameOf(input.first));
+        else if (input.second && !hasFirst && !hasSecond)
+            findings.Missing(QStringLiteral("не задан ни ") + NameOf(input.first) + QStringLiteral(", ни ") +
+                             NameOf(*input.second) + QStringLiteral(": нужен один из них"));
+        else if (hasFirst && hasSecond)
+            findings.Conflict(BothGiven(input.first, *input.second));
+        if (findings.Done())
+            return;
+    }
+}
+
+// gauge: one of --awg, --swg, --metric, --to (with --diameter or --area) and --list.
+void CheckGauge(const Request &request, Findings &findings)
+{
+    using enum Option;
+    int modes = 0;
+    for (Option mode : {Awg, Swg, Metric, To, List})
+        modes += request.Has(mode) ? 1 : 0;
+    if (modes != 1)
+        findings.MissingUnless(modes > 1, QStringLiteral("нужен ровно один из ") + NamesOf({Awg, Swg, Metric, To, List}));
+    if (request.Has(To) && !request.Has(Diameter) && !request.Has(Area))
+        findings.Missing(QStringLiteral("с --to нужен --diameter или --area"));
+    for (Option wire : {Diameter, Area, Round})
+        if (!request.Has(To) && request.Has(wire))
+            findings.MissingUnless(modes > 0, NameOf(wire) + QStringLiteral(" задается только с --to"));
+    if (request.Has(List) && (request.Has(Material) || request.Has(Resistivity)))
+        findings.Conflict(QStringLiteral("--list выводит ряд без материала"));
+    if (request.Has(List) && request.Has(Explain))
+        findings.Conflict(ExplainAlone());
+    Excluding(request, Diameter, Area, findings);
+    Excluding(request, Material, Resistivity, findings);
+}
+
+// heater: a material, or both of its coefficients, or neither (nichrome).
+void CheckHeater(const Request &request, Findings &findings)
+{
+    using enum Option;
+    if (request.Has(Material) && (request.Has(Resistivity) || request.Has(Alpha)))
+        findings.Conflict(QStringLiteral("задайте либо --material, либо --resistivity и --alpha"));
+    if (request.Has(Resistivity) != request.Has(Alpha))
+        findings.Missing(QStringLiteral("--resistivity и --alpha задаются вместе"));
+}
+
+void Check(const CommandEntry &command, const Request &request, std::span<const Option> given, Findings &findings)
+{
+    CheckInputs(command, request, given, findings);
+    switch (command.command) {
+    case Command::Gauge: return CheckGauge(request, findings);
+    case Command::Heater: return CheckHeater(request, findings);
+    case Command::Drop: return Excluding(request, Option::Material, Option::Resistivity, findings);
+    default: return;
+    }
+}
+
+// Each choice given as its value; the error names the choices of an option
+// given another word.
+QString ReadChoices(Request &request, std::span<const Option> given)
+{
+    for (Option option : given) {
+        const OptionEntry &entry = EntryOf(option);
+        if (entry.kind != OptionKind::Choice)
+            continue;
+        const QStringView word = request.Value(option);
+        if (const ChoiceEntry *choice = FindChoice(entry, word)) {
+            request.chosen[Index(option)] = choice->value;
+            continue;
+        }
+        QStringList words;
+        for (const ChoiceEntry &each : entry.choices)
+            words << each.word.toString();
+        return QStringLiteral("у параметра ") + entry.name.toString() + QStringLiteral(" нет значения ") + Quoted(word) +
+               QStringLiteral(": есть ") + words.join(QStringLiteral(", "));
+    }
+    return {};
 }
 
 // The readings below write what the arguments ask for into an invocation
@@ -160,14 +279,12 @@ QString Doing(Invocation &invocation, Action action)
 
 QString NoOptionsFor(QStringView command, const Walk &walk)
 {
-    if (walk.Given().empty())
-        return {};
-    return QStringLiteral("команда ") + command.toString() + QStringLiteral(" не принимает параметр ") + EntryOf(walk.Given().front()).name.toString();
+    return walk.Given().empty() ? QString() : NotTaken(command, walk.Given().front());
 }
 
 QString ReadTableCommand(const Walk &walk, Invocation &invocation)
 {
-    if (QString error = NoOptionsFor(QStringLiteral("table"), walk); !error.isEmpty())
+    if (QString error = NoOptionsFor(u"table", walk); !error.isEmpty())
         return error;
     if (!walk.tableName)
         return QStringLiteral("не указана таблица: heating или copper");
@@ -180,102 +297,6 @@ QString ReadTableCommand(const Walk &walk, Invocation &invocation)
     return Doing(invocation, Action::Table);
 }
 
-// Exactly one option of each input; none foreign to the command.
-QString CheckInputs(const CommandEntry &command, const Request &request, const Walk &walk)
-{
-    for (Option option : walk.Given())
-        if (!Takes(command, option))
-            return QStringLiteral("команда ") + command.name.toString() + QStringLiteral(" не принимает параметр ") + EntryOf(option).name.toString();
-    const auto name = [](Option option) { return EntryOf(option).name.toString(); };
-    for (const Input &input : command.inputs) {
-        const bool hasFirst = request.Has(input.first);
-        if (!input.second) {
-            if (!hasFirst)
-                return QStringLiteral("не задан параметр ") + name(input.first);
-            continue;
-        }
-        const bool hasSecond = request.Has(*input.second);
-        if (!hasFirst && !hasSecond)
-            return QStringLiteral("не задан ни ") + name(input.first) + QStringLiteral(", ни ") + name(*input.second) +
-                   QStringLiteral(": нужен один из них");
-        if (hasFirst && hasSecond)
-            return QStringLiteral("заданы и ") + name(input.first) + QStringLiteral(", и ") + name(*input.second) +
-                   QStringLiteral(": нужен только один из них");
-    }
-    return {};
-}
-
-QString OneOf(const Request &request, Option option, std::initializer_list<QStringView> choices)
-{
-    if (!request.Has(option))
-        return {};
-    const QStringView value = request.Value(option);
-    QStringList names;
-    for (QStringView choice : choices) {
-        if (value == choice)
-            return {};
-        names << choice.toString();
-    }
-    return QStringLiteral("у параметра ") + EntryOf(option).name.toString() + QStringLiteral(" нет значения ") +
-           Quoted(value) + QStringLiteral(": есть ") + names.join(QStringLiteral(", "));
-}
-
-QString Excluding(const Request &request, Option a, Option b)
-{
-    if (!request.Has(a) || !request.Has(b))
-        return {};
-    return QStringLiteral("заданы и ") + EntryOf(a).name.toString() + QStringLiteral(", и ") + EntryOf(b).name.toString() +
-           QStringLiteral(": нужен только один из них");
-}
-
-// gauge: one of --awg, --swg, --metric, --to (with --diameter or --area) and --list.
-QString CheckGauge(const Request &request)
-{
-    using enum Option;
-    int modes = 0;
-    for (Option mode : {Awg, Swg, Metric, To, List})
-        modes += request.Has(mode) ? 1 : 0;
-    if (modes != 1)
-        return QStringLiteral("нужен ровно один из --awg, --swg, --metric, --to и --list");
-    if (request.Has(To) && !request.Has(Diameter) && !request.Has(Area))
-        return QStringLiteral("с --to нужен --diameter или --area");
-    for (Option wire : {Diameter, Area, Round})
-        if (!request.Has(To) && request.Has(wire))
-            return EntryOf(wire).name.toString() + QStringLiteral(" задается только с --to");
-    if (request.Has(List) && (request.Has(Material) || request.Has(Resistivity)))
-        return QStringLiteral("--list выводит ряд без материала");
-    for (QString error : {OneOf(request, To, {u"awg", u"swg", u"metric"}), OneOf(request, List, {u"awg", u"swg", u"metric"}),
-                          OneOf(request, Round, {u"nearest", u"up", u"down"}), Excluding(request, Diameter, Area),
-                          Excluding(request, Material, Resistivity)})
-        if (!error.isEmpty())
-            return error;
-    return {};
-}
-
-// heater: a material, or both of its coefficients, or neither (nichrome).
-QString CheckHeater(const Request &request)
-{
-    using enum Option;
-    if (request.Has(Material) && (request.Has(Resistivity) || request.Has(Alpha)))
-        return QStringLiteral("задайте либо --material, либо --resistivity и --alpha");
-    if (request.Has(Resistivity) != request.Has(Alpha))
-        return QStringLiteral("--resistivity и --alpha задаются вместе");
-    return {};
-}
-
-QString CheckChoices(const CommandEntry &command, const Request &request)
-{
-    switch (command.command) {
-    case Command::Gauge: return CheckGauge(request);
-    case Command::Heater: return CheckHeater(request);
-    case Command::Drop:
-        if (QString error = Excluding(request, Option::Material, Option::Resistivity); !error.isEmpty())
-            return error;
-        return OneOf(request, Option::Phases, {u"1", u"3"});
-    default: return {};
-    }
-}
-
 QString ReadCalculation(const Walk &walk, Invocation &invocation)
 {
     Request &request = invocation.request;
@@ -283,9 +304,11 @@ QString ReadCalculation(const Walk &walk, Invocation &invocation)
     if (!request.command)
         return UnknownCommand(*walk.command);
     const CommandEntry &command = *request.command;
-    if (QString error = CheckInputs(command, request, walk); !error.isEmpty())
-        return error;
-    if (QString error = CheckChoices(command, request); !error.isEmpty())
+    Findings findings(false);
+    Check(command, request, walk.Given(), findings);
+    if (findings.Done())
+        return findings.First();
+    if (QString error = ReadChoices(request, walk.Given()); !error.isEmpty())
         return error;
     if (request.Has(Option::Material)) {
         const QStringView name = request.Value(Option::Material);
@@ -298,10 +321,11 @@ QString ReadCalculation(const Walk &walk, Invocation &invocation)
 
 QString ReadWalk(const Walk &walk, Invocation &invocation)
 {
+    const Request &request = invocation.request;
     // A mistake anywhere in the arguments is reported, whatever else they ask for.
     if (!walk.error.isEmpty())
         return walk.error;
-    if (walk.help) {
+    if (request.Has(Option::Help)) {
         if (!walk.command)
             return Doing(invocation, Action::ProgramHelp);
         if (!IsTopic(*walk.command))
@@ -309,11 +333,12 @@ QString ReadWalk(const Walk &walk, Invocation &invocation)
         invocation.helpTopic = walk.command->toString();
         return Doing(invocation, Action::CommandHelp);
     }
-    if (walk.version)
+    if (request.Has(Option::Version))
         return Doing(invocation, Action::Version);
-    if (walk.explain && (walk.batch || !walk.command || !FindCommand(*walk.command)))
-        return QStringLiteral("--explain показывает ход одного расчета: с --batch, materials и table он не задается");
-    if (walk.batch) {
+    const bool batch = request.Has(Option::Batch);
+    if (request.Has(Option::Explain) && (batch || !walk.command || !FindCommand(*walk.command)))
+        return ExplainAlone();
+    if (batch) {
         if (walk.command || !walk.Given().empty())
             return QStringLiteral("с --batch расчеты читаются со стандартного ввода, по одному в строке");
         return Doing(invocation, Action::Batch);
@@ -321,7 +346,7 @@ QString ReadWalk(const Walk &walk, Invocation &invocation)
     if (!walk.command)
         return QStringLiteral("не указана команда");
     if (*walk.command == u"materials") {
-        if (QString error = NoOptionsFor(QStringLiteral("materials"), walk); !error.isEmpty())
+        if (QString error = NoOptionsFor(u"materials", walk); !error.isEmpty())
             return error;
         return Doing(invocation, Action::Materials);
     }
@@ -343,10 +368,11 @@ Invocation ReadArguments(std::span<const QStringView> arguments)
     Invocation invocation;
     Walk walk;
     Walker(arguments, walk, invocation.request).Run();
+    const bool explain = invocation.request.Has(Option::Explain);
     if (QString error = ReadWalk(walk, invocation); !error.isEmpty())
         invocation = Failure(error);
     invocation.separator = walk.separator;
-    invocation.explain = walk.explain;
+    invocation.explain = explain;
     return invocation;
 }
 
@@ -358,6 +384,13 @@ Invocation ReadBatchLine(std::span<const QStringView> words)
     else if (invocation.request.Has(Option::List))
         invocation = Failure(QStringLiteral("--list в строке пакета не задается"));
     return invocation;
+}
+
+bool Compatible(const CommandEntry &command, const Request &request, std::span<const Option> given)
+{
+    Findings findings(true);
+    Check(command, request, given, findings);
+    return !findings.Done();
 }
 
 // The text in guillemets, its control characters written as \xHH so that

@@ -15,16 +15,24 @@
 namespace cli {
 
 // One calculation: the command and the text of each option given, a part
-// of the words it was read from. A material's name is checked against the
-// command's list and kept as its row.
+// of the words it was read from (a flag given has an empty text). A
+// material's name is checked against the command's list and kept as its
+// row; a choice is kept as its value.
 struct Request {
     const CommandEntry *command = nullptr;
     std::array<std::optional<QStringView>, kOptionCount> values;
+    std::array<int, kOptionCount> chosen{};
     int materialRow = -1;
 
     bool Has(Option option) const { return values[Index(option)].has_value(); }
     QStringView Value(Option option) const { return *values[Index(option)]; }
     void Set(Option option, QStringView value) { values[Index(option)] = value; }
+    // The value of the choice given for `option`.
+    template <typename Enum>
+    Enum Chosen(Option option) const
+    {
+        return static_cast<Enum>(chosen[Index(option)]);
+    }
 };
 
 enum class TableName { Heating, Copper };
@@ -46,6 +54,11 @@ Invocation ReadArguments(std::span<const QStringView> arguments);
 
 // Reads one line of a batch: a calculation and, optionally, its separator.
 Invocation ReadBatchLine(std::span<const QStringView> words);
+
+// Whether the command's options given (`given`, in the order given, and the
+// flags set in `request`) could still be part of a command line the grammar
+// accepts: none of them rules out another, though some may be missing.
+bool Compatible(const CommandEntry &command, const Request &request, std::span<const Option> given);
 
 // The text in guillemets for a message, its control characters written as \xHH.
 QString Quoted(QStringView text);

@@ -5,14 +5,15 @@
 #include "core/DecimalSeparator.h"
 #include "core/Errors.h"
 #include "core/Heater.h"
-#include "core/NumberText.h"
 #include "core/VoltageDrop.h"
 #include "core/WireFormulas.h"
 #include "core/WireGauges.h"
 #include "frontends/cli/MaterialNames.h"
 #include "frontends/cli/Working.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string>
 
 namespace cli {
@@ -59,8 +60,15 @@ public:
         return material_ || request_.Has(option) ? std::optional<Text>(Coefficient(option)) : std::nullopt;
     }
 
+    // Whether the material is the one called `englishName` in the command's list.
+    bool IsMaterial(const char16_t *englishName) const
+    {
+        return material_ && std::u16string_view(request_.command->materials[*material_].englishName) == englishName;
+    }
+
+    Option WireOption() const { return request_.Has(Option::Diameter) ? Option::Diameter : Option::Area; }
     Measure WireMeasure() const { return request_.Has(Option::Diameter) ? Measure::Diameter : Measure::Area; }
-    Text Wire() const { return (*this)[WireMeasure() == Measure::Diameter ? Option::Diameter : Option::Area]; }
+    Text Wire() const { return (*this)[WireOption()]; }
 
 private:
     // Each option giving a coefficient keeps its text in a place of its own,
@@ -87,6 +95,57 @@ bool Failed(const calc::Outcome &outcome, Result &result)
     return true;
 }
 
+// The options whose numbers the core read, in the order it read them (each
+// calculation of the core says its order); a coefficient stands for itself
+// whether a material or the option gave it.
+class ReadOrder {
+public:
+    ReadOrder() = default;
+    ReadOrder(std::initializer_list<Option> options) : count_(options.size())
+    {
+        std::copy(options.begin(), options.end(), options_.begin());
+    }
+
+    // Where the core kept the number of `option`, if it read one.
+    std::optional<std::size_t> PlaceOf(Option option, std::size_t readCount) const
+    {
+        for (std::size_t place = 0; place < count_ && place < readCount; ++place)
+            if (options_[place] == option)
+                return place;
+        return std::nullopt;
+    }
+
+private:
+    std::array<Option, calc::Outcome::kMaxInputs> options_{};
+    std::size_t count_ = 0;
+};
+
+// Warns of the inputs that make no physical sense below zero, from the numbers the core read.
+void WarnOfNegativeInputs(const calc::Outcome &outcome, const ReadOrder &order, char16_t separator, QStringList &warnings)
+{
+    using enum Option;
+    for (Option option : {Length, Diameter, Area, Current, Power, Voltage}) {
+        const std::optional<std::size_t> place = order.PlaceOf(option, outcome.readCount);
+        if (place && outcome.read[*place] < 0)
+            warnings << QStringLiteral("отрицательное значение параметра ") + NameOf(option) + QStringLiteral(": ") +
+                            Writer(separator)(outcome.read[*place]);
+    }
+}
+
+// The warnings of a calculation, its inputs' and the core's about the design;
+// whether it computed (else `result` has its error).
+bool Computed(const calc::Outcome &outcome, const ReadOrder &order, const calc::Warnings &design, char16_t separator,
+              Result &result)
+{
+    WarnOfNegativeInputs(outcome, order, separator, result.warnings);
+    for (const std::u16string &warning : design)
+        result.warnings << ToQString(warning);
+    if (Failed(outcome, result))
+        return false;
+    result.computed = true;
+    return true;
+}
+
 // The computed result's `count` fields, in the storage the result has.
 std::vector<Field> &Fields(Result &result, std::size_t count)
 {
@@ -95,36 +154,11 @@ std::vector<Field> &Fields(Result &result, std::size_t count)
     return result.fields;
 }
 
-calc::Outcome WindowCalculation(const Request &request, Texts &in, char16_t separator)
-{
-    using enum Option;
-    switch (request.command->command) {
-    case Command::Resistance:
-        return calc::Resistance(in.Coefficient(Resistivity), in.Wire(), in[Length], in.WireMeasure(), separator);
-    case Command::Temperature:
-        return calc::ResistanceAtTemperature(in.Coefficient(Alpha), in[Resistance], in[Temperature], separator);
-    case Command::Length:
-        return calc::Length(in[Resistance], in.Wire(), in.Coefficient(Resistivity), in.WireMeasure(), separator);
-    case Command::Area:
-        return calc::DiameterArea(in.Wire(), in.WireMeasure(), separator);
-    case Command::Current:
-        return calc::CurrentFromDensity(in[Density], in.Wire(), in.WireMeasure(), separator);
-    case Command::FusingCurrent:
-        return calc::FusingCurrent(in.Coefficient(FusingCoefficient), in[Diameter], separator);
-    case Command::Diameter:
-        return calc::DiameterForCurrent(in[Current], in[Density], separator);
-    case Command::FusingDiameter:
-        return calc::FusingDiameter(in.Coefficient(FusingCoefficient), in[Current], separator);
-    default:
-        return {};
-    }
-}
-
 // The thin-wire limit of the fusing formulas, in mm.
-bool AboveFusingLimit(std::optional<Extended> diameter)
+bool AboveFusingLimit(Extended diameter)
 {
     static const Extended limit = wire::DecimalConstant(u"0,2");
-    return diameter && *diameter > limit;
+    return diameter > limit;
 }
 
 // Its numbers are written with a comma, and shown in the separator. Built
@@ -141,41 +175,59 @@ QString FusingWarning(char16_t separator)
     return warning;
 }
 
-// The coefficient of a command that takes one: from its material or as given.
-std::optional<Text> CoefficientOf(const Request &request, Texts &in)
+void WindowResult(const Request &request, Texts &in, char16_t separator, calc::Trace *trace, Result &result)
 {
-    switch (request.command->command) {
-    case Command::Temperature: return in.Coefficient(Option::Alpha);
-    case Command::FusingCurrent:
-    case Command::FusingDiameter: return in.Coefficient(Option::FusingCoefficient);
+    using enum Option;
+    const Option wire = in.WireOption();
+    const Measure measure = in.WireMeasure();
+    const Command command = request.command->command;
+    calc::Outcome outcome;
+    ReadOrder order;
+    switch (command) {
     case Command::Resistance:
-    case Command::Length: return in.Coefficient(Option::Resistivity);
-    default: return std::nullopt;
+        outcome = calc::Resistance(in.Coefficient(Resistivity), in.Wire(), in[Length], measure, separator, trace);
+        order = {Resistivity, wire, Length};
+        break;
+    case Command::Temperature:
+        outcome = calc::ResistanceAtTemperature(in.Coefficient(Alpha), in[Resistance], in[Temperature], separator, trace);
+        order = {Alpha, Resistance, Temperature};
+        break;
+    case Command::Length:
+        outcome = calc::Length(in[Resistance], in.Wire(), in.Coefficient(Resistivity), measure, separator, trace);
+        order = {Resistivity, Resistance, wire};
+        break;
+    case Command::Area:
+        outcome = calc::DiameterArea(in.Wire(), measure, separator, trace);
+        order = {wire};
+        break;
+    case Command::Current:
+        outcome = calc::CurrentFromDensity(in[Density], in.Wire(), measure, separator, trace);
+        order = {wire, Density};
+        break;
+    case Command::FusingCurrent:
+        outcome = calc::FusingCurrent(in.Coefficient(FusingCoefficient), in[Diameter], separator, trace);
+        order = {FusingCoefficient, Diameter};
+        break;
+    case Command::Diameter:
+        outcome = calc::DiameterForCurrent(in[Current], in[Density], separator, trace);
+        order = {Density, Current};
+        break;
+    case Command::FusingDiameter:
+        outcome = calc::FusingDiameter(in.Coefficient(FusingCoefficient), in[Current], separator, trace);
+        order = {FusingCoefficient, Current};
+        break;
+    default:
+        return;
     }
-}
-
-void WindowResult(const Request &request, Texts &in, char16_t separator, bool explain, Result &result)
-{
-    const calc::Outcome outcome = WindowCalculation(request, in, separator);
-    if (Failed(outcome, result))
+    if (!Computed(outcome, order, {}, separator, result))
         return;
     Field &field = Fields(result, 1).front();
     field.label = QString();
     SetQString(field.value, outcome.text);
     field.unit = QString();
-    const Command command = request.command->command;
-    if ((command == Command::FusingCurrent && AboveFusingLimit(Read(request.Value(Option::Diameter), separator)))
-        || (command == Command::FusingDiameter && AboveFusingLimit(Read(field.value, separator))))
+    if ((command == Command::FusingCurrent && AboveFusingLimit(outcome.read[1]))
+        || (command == Command::FusingDiameter && AboveFusingLimit(outcome.result)))
         result.warnings << FusingWarning(separator);
-    if (explain)
-        result.working = WindowWorking(request, CoefficientOf(request, in), separator);
-}
-
-calc::GaugeSeries SeriesNamed(QStringView name)
-{
-    if (name == u"awg")
-        return calc::GaugeSeries::Awg;
-    return name == u"swg" ? calc::GaugeSeries::Swg : calc::GaugeSeries::Metric;
 }
 
 QString SeriesTitle(calc::GaugeSeries series)
@@ -222,25 +274,23 @@ void GaugeListing(calc::GaugeSeries series, const Writer &write, char16_t separa
     }
 }
 
-void GaugeResult(const Request &request, Texts &in, char16_t separator, bool explain, Result &result)
+// The gauge of a series given by its size (--awg, --swg, --metric) or
+// matched to a wire (--to).
+void GaugeResult(const Request &request, Texts &in, char16_t separator, calc::Trace *trace, Result &result)
 {
     using enum Option;
     const Writer write(separator);
     if (request.Has(List))
-        return GaugeListing(SeriesNamed(request.Value(List)), write, separator, result);
+        return GaugeListing(request.Chosen<calc::GaugeSeries>(List), write, separator, result);
     const std::optional<Text> resistivity = in.OptionalCoefficient(Resistivity);
     calc::GaugeSeries series;
     calc::GaugeOutcome outcome;
-    std::optional<Extended> matched;
+    ReadOrder order;
     if (request.Has(To)) {
-        series = SeriesNamed(request.Value(To));
-        const QStringView rounding = request.Has(Round) ? request.Value(Round) : QStringView();
-        const calc::GaugeRounding mode = rounding == u"up" ? calc::GaugeRounding::Up
-                                         : rounding == u"down" ? calc::GaugeRounding::Down
-                                                                : calc::GaugeRounding::Nearest;
-        const calc::GaugeMatch match = calc::MatchGauge(series, in.Wire(), in.WireMeasure(), mode, resistivity, separator);
-        outcome = match.size;
-        matched = match.wireDiameter;
+        series = request.Chosen<calc::GaugeSeries>(To);
+        const auto rounding = request.Has(Round) ? request.Chosen<calc::GaugeRounding>(Round) : calc::GaugeRounding::Nearest;
+        outcome = calc::MatchGauge(series, in.Wire(), in.WireMeasure(), rounding, resistivity, separator, trace);
+        order = {in.WireOption(), Resistivity};
     } else {
         const Option given = request.Has(Awg) ? Awg : request.Has(Swg) ? Swg : Metric;
         series = given == Awg ? calc::GaugeSeries::Awg : given == Swg ? calc::GaugeSeries::Swg : calc::GaugeSeries::Metric;
@@ -250,82 +300,50 @@ void GaugeResult(const Request &request, Texts &in, char16_t separator, bool exp
                            Quoted(request.Value(given)) + QStringLiteral("; есть ") + SizesOf(series, separator);
             return;
         }
-        outcome = calc::GaugeSize(series, *size, resistivity, separator);
+        outcome = calc::GaugeSize(series, *size, resistivity, separator, trace);
+        order = {Resistivity};
     }
-    if (Failed(outcome.outcome, result))
-        return;
-    result.computed = true;
-    result.fields = GaugeFields(series, outcome.figures, write, separator);
-    if (explain)
-        result.working = GaugeWorking(series, outcome.figures, matched, write);
+    if (Computed(outcome.outcome, order, outcome.warnings, separator, result))
+        result.fields = GaugeFields(series, outcome.figures, write, separator);
 }
 
-void HeaterResult(Texts &in, char16_t separator, bool explain, Result &result)
+void HeaterResult(Texts &in, char16_t separator, calc::Trace *trace, Result &result)
 {
     using enum Option;
     in.DefaultMaterial(u"nichrome");
     const Text resistivity = in.Coefficient(Resistivity);
     const Text alpha = in.Coefficient(Alpha, kTemperatureCoefficientTable);
-    const calc::HeaterOutcome outcome =
-        calc::Heater(in[Power], in[Voltage], resistivity, alpha, in.Optional(Diameter), separator);
-    if (Failed(outcome.outcome, result))
+    const calc::HeaterOutcome outcome = calc::Heater(in[Power], in[Voltage], resistivity, alpha, in.Optional(Diameter),
+                                                     in.IsMaterial(u"nichrome"), separator, trace);
+    if (!Computed(outcome.outcome, {Power, Voltage, Resistivity, Alpha, Diameter}, outcome.warnings, separator, result))
         return;
     const calc::HeaterFigures &f = outcome.figures;
     const Writer write(separator);
-    result.computed = true;
     result.fields = {{QStringLiteral("ток"), write(f.current), QStringLiteral("А")},
                      {QStringLiteral("сопротивление в работе"), write(f.hotResistance), QStringLiteral("Ом")},
                      {QStringLiteral("сопротивление при 18 град. по С"), write(f.coldResistance), QStringLiteral("Ом")},
                      {QStringLiteral("диаметр"), write(f.diameter), QStringLiteral("мм")},
                      {QStringLiteral("длина"), write(f.length), QStringLiteral("м")},
                      {QStringLiteral("поверхностная нагрузка"), write(f.surfaceLoad), QStringLiteral("Вт/см кв.")}};
-    if (outcome.thinnerThanTable)
-        result.warnings << QStringLiteral("диаметр тоньше, чем по таблице нагревательных элементов для тока ") + write(f.current) +
-                               QStringLiteral(" А: ") + write(*f.tableDiameter) + QStringLiteral(" мм");
-    if (outcome.beyondTable)
-        result.warnings << QStringLiteral("ток больше 7 А: таблица нагревательных элементов кончается на 7 А, диаметр по ней не проверен");
-    if (explain)
-        result.working = HeaterWorking(f, write);
 }
 
-void DropResult(const Request &request, Texts &in, char16_t separator, bool explain, Result &result)
+void DropResult(const Request &request, Texts &in, char16_t separator, calc::Trace *trace, Result &result)
 {
     using enum Option;
     in.DefaultMaterial(u"copper");
-    const bool threePhase = request.Has(Phases) && request.Value(Phases) == u"3";
+    const bool threePhase = request.Has(Phases) && request.Chosen<int>(Phases) == 3;
     const calc::DropOutcome outcome = calc::VoltageDrop(in[Current], in[Length], in.Wire(), in.WireMeasure(),
-                                                        in.Coefficient(Resistivity), threePhase, in.Optional(Voltage), separator);
-    if (Failed(outcome.outcome, result))
+                                                        in.Coefficient(Resistivity), threePhase, in.Optional(Voltage),
+                                                        separator, trace);
+    if (!Computed(outcome.outcome, {Current, Length, in.WireOption(), Resistivity, Voltage}, outcome.warnings, separator,
+                  result))
         return;
     const calc::DropFigures &f = outcome.figures;
     const Writer write(separator);
-    result.computed = true;
     result.fields = {{QStringLiteral("падение напряжения"), write(f.drop), QStringLiteral("В")},
                      {QStringLiteral("потери"), write(f.loss), QStringLiteral("Вт")}};
-    if (f.voltage) {
+    if (f.voltage)
         result.fields.push_back({QStringLiteral("падение в процентах"), write(f.percent), QStringLiteral("%")});
-        if (f.percent > calc::kDropWarningPercent)
-            result.warnings << QStringLiteral("падение напряжения больше ") + QString::number(calc::kDropWarningPercent) +
-                                   QStringLiteral(" %");
-    }
-    if (explain)
-        result.working = DropWorking(f, in.WireMeasure(), threePhase, write);
-}
-
-// Only a text with a minus sign can read as a number below zero.
-bool HasMinusSign(QStringView text) { return numbertext::TrimControls(Utf16(text)).starts_with(u'-'); }
-
-// Warns of the inputs that make no physical sense below zero.
-void WarnOfNegativeInputs(const Request &request, char16_t separator, QStringList &warnings)
-{
-    using enum Option;
-    for (Option option : {Length, Diameter, Area, Current, Power, Voltage}) {
-        if (!request.Has(option) || !HasMinusSign(request.Value(option)))
-            continue;
-        if (const std::optional<Extended> value = Read(request.Value(option), separator); value && *value < 0)
-            warnings << QStringLiteral("отрицательное значение параметра ") + EntryOf(option).name.toString() +
-                            QStringLiteral(": ") + Writer(separator)(*value);
-    }
 }
 
 // Empties the result, keeping the storage of its fields for the next values.
@@ -347,17 +365,21 @@ Result Compute(const Request &request, char16_t separator, bool explain)
     return result;
 }
 
+// Without --explain no trace is passed: the core then records nothing.
 void Compute(const Request &request, char16_t separator, bool explain, Result &result)
 {
     Clear(result);
-    WarnOfNegativeInputs(request, separator, result.warnings);
+    calc::Trace trace;
+    calc::Trace *tracing = explain ? &trace : nullptr;
     Texts in(request, separator);
     switch (request.command->command) {
-    case Command::Gauge: GaugeResult(request, in, separator, explain, result); break;
-    case Command::Heater: HeaterResult(in, separator, explain, result); break;
-    case Command::Drop: DropResult(request, in, separator, explain, result); break;
-    default: WindowResult(request, in, separator, explain, result); break;
+    case Command::Gauge: GaugeResult(request, in, separator, tracing, result); break;
+    case Command::Heater: HeaterResult(in, separator, tracing, result); break;
+    case Command::Drop: DropResult(request, in, separator, tracing, result); break;
+    default: WindowResult(request, in, separator, tracing, result); break;
     }
+    if (tracing)
+        result.working = WorkingLines(trace, separator);
     if (!result.computed)
         result.fields.clear();
 }

@@ -1,32 +1,66 @@
 #include "frontends/cli/Commands.h"
 
+#include "core/WireGauges.h"
+
+#include <QStringList>
 #include <algorithm>
 
 namespace cli {
+namespace {
+
+constexpr int ValueOf(calc::GaugeSeries series) { return static_cast<int>(series); }
+constexpr int ValueOf(calc::GaugeRounding rounding) { return static_cast<int>(rounding); }
+
+constexpr ChoiceEntry kSeries[] = {
+    {u"awg", ValueOf(calc::GaugeSeries::Awg)},
+    {u"swg", ValueOf(calc::GaugeSeries::Swg)},
+    {u"metric", ValueOf(calc::GaugeSeries::Metric)},
+};
+constexpr ChoiceEntry kRoundings[] = {
+    {u"nearest", ValueOf(calc::GaugeRounding::Nearest), u"ближайший, по умолчанию"},
+    {u"up", ValueOf(calc::GaugeRounding::Up), u"не тоньше"},
+    {u"down", ValueOf(calc::GaugeRounding::Down), u"не толще"},
+};
+// The value is the number of phases.
+constexpr ChoiceEntry kPhases[] = {
+    {u"1", 1, u"одна фаза или постоянный ток, по умолчанию"},
+    {u"3", 3, u"три фазы; --voltage — линейное напряжение, между фазами"},
+};
+
+}  // namespace
 
 const std::vector<OptionEntry> &Options()
 {
+    using enum Option;
+    using enum OptionKind;
     static const std::vector<OptionEntry> options = {
-        {Option::Material, u"--material", u"ИМЯ", u"материал из списка окна (см. veltarin-calc materials)"},
-        {Option::Resistivity, u"--resistivity", u"P", u"удельное сопротивление (Ом·мм кв./м)"},
-        {Option::Alpha, u"--alpha", u"A", u"температурный коэффициент сопротивления (1/град. по С), с учетом знака"},
-        {Option::FusingCoefficient, u"--fusing-coefficient", u"K", u"коэффициент плавления (мм/А)"},
-        {Option::Resistance, u"--resistance", u"R", u"сопротивление провода (Ом)"},
-        {Option::Temperature, u"--temperature", u"T", u"температура провода (град. по С)"},
-        {Option::Diameter, u"--diameter", u"D", u"диаметр провода (мм)"},
-        {Option::Area, u"--area", u"S", u"площадь поперечного сечения провода (мм кв.)"},
-        {Option::Length, u"--length", u"L", u"длина провода (м)"},
-        {Option::Density, u"--density", u"J", u"плотность тока (А/мм кв.)"},
-        {Option::Current, u"--current", u"I", u"сила тока (А)"},
-        {Option::Power, u"--power", u"P", u"мощность (Вт)"},
-        {Option::Voltage, u"--voltage", u"U", u"напряжение (В)"},
-        {Option::Phases, u"--phases", u"1|3", u"число фаз: 1 (и постоянный ток) или 3"},
-        {Option::Awg, u"--awg", u"N", u"размер по AWG: 4/0 (0000) … 1/0 (0), 1 … 56"},
-        {Option::Swg, u"--swg", u"N", u"размер по SWG: 7/0 … 1/0, 1 … 50"},
-        {Option::Metric, u"--metric", u"S", u"номинальное сечение метрического ряда (мм кв.): 0,5 … 2500"},
-        {Option::To, u"--to", u"РЯД", u"подобрать размер ряда awg, swg или metric"},
-        {Option::Round, u"--round", u"КАК", u"nearest (ближайший, по умолчанию), up (не тоньше), down (не толще)"},
-        {Option::List, u"--list", u"РЯД", u"вывести все размеры ряда awg, swg или metric"},
+        {Material, u"--material", Value, u"ИМЯ", u"материал из списка окна (см. veltarin-calc materials)"},
+        {Resistivity, u"--resistivity", Value, u"P", u"удельное сопротивление (Ом·мм кв./м)"},
+        {Alpha, u"--alpha", Value, u"A", u"температурный коэффициент сопротивления (1/град. по С), с учетом знака"},
+        {FusingCoefficient, u"--fusing-coefficient", Value, u"K", u"коэффициент плавления (мм/А)"},
+        {Resistance, u"--resistance", Value, u"R", u"сопротивление провода (Ом)"},
+        {Temperature, u"--temperature", Value, u"T", u"температура провода (град. по С)"},
+        {Diameter, u"--diameter", Value, u"D", u"диаметр провода (мм)"},
+        {Area, u"--area", Value, u"S", u"площадь поперечного сечения провода (мм кв.)"},
+        {Length, u"--length", Value, u"L", u"длина провода (м)"},
+        {Density, u"--density", Value, u"J", u"плотность тока (А/мм кв.)"},
+        {Current, u"--current", Value, u"I", u"сила тока (А)"},
+        {Power, u"--power", Value, u"P", u"мощность (Вт)"},
+        {Voltage, u"--voltage", Value, u"U", u"напряжение (В)"},
+        {Phases, u"--phases", Choice, {}, u"число фаз", kPhases},
+        {Awg, u"--awg", Value, u"N", u"размер по AWG: 4/0 (0000) … 1/0 (0), 1 … 56"},
+        {Swg, u"--swg", Value, u"N", u"размер по SWG: 7/0 (0000000) … 1/0 (0), 1 … 50"},
+        {Metric, u"--metric", Value, u"S", u"номинальное сечение метрического ряда (мм кв.), число: 0,5 … 2500"},
+        {To, u"--to", Choice, {}, u"подобрать размер ряда", kSeries},
+        {Round, u"--round", Choice, {}, u"как подобрать размер", kRoundings},
+        {List, u"--list", Choice, {}, u"вывести все размеры ряда", kSeries},
+        {Separator, u"--separator", Value, u"ЗНАК",
+         u"десятичный разделитель: «,», «.» или другой знак — не цифра, не «+», «-», «E» и не пробел"},
+        {Explain, u"--explain", Flag, {},
+         u"перед результатом вывести ход расчета строками \"# \": формулу,\nпрочитанные значения и промежуточные результаты"},
+        {Batch, u"--batch", Flag, {}, u"читать расчеты со стандартного ввода, по одному в строке"},
+        {Help, u"--help", Flag, {}, u"справка"},
+        {Version, u"--version", Flag, {}, u"версия программы"},
     };
     return options;
 }
@@ -99,7 +133,7 @@ bool SameName(QStringView a, QStringView b)
 
 // The entry of the table called `name`, null when none is.
 template <typename Entry>
-const Entry *Named(const std::vector<Entry> &table, QStringView name)
+const Entry *Named(std::span<const Entry> table, QStringView name)
 {
     for (const Entry &entry : table)
         if (SameName(entry.name, name))
@@ -115,14 +149,41 @@ const std::vector<CommandEntry> &Commands()
     return commands;
 }
 
-const CommandEntry *FindCommand(QStringView name) { return Named(Commands(), name); }
+const CommandEntry *FindCommand(QStringView name) { return Named<CommandEntry>(Commands(), name); }
 
-const OptionEntry *FindOption(QStringView name) { return Named(Options(), name); }
+const OptionEntry *FindOption(QStringView name) { return Named<OptionEntry>(Options(), name); }
 
-const OptionEntry &EntryOf(Option option)
+// The table lists the options in the enum's order.
+const OptionEntry &EntryOf(Option option) { return Options()[Index(option)]; }
+
+const ChoiceEntry *FindChoice(const OptionEntry &option, QStringView word)
 {
-    const auto &all = Options();
-    return *std::find_if(all.begin(), all.end(), [option](const OptionEntry &o) { return o.option == option; });
+    for (const ChoiceEntry &choice : option.choices)
+        if (SameName(choice.word, word))
+            return &choice;
+    return nullptr;
+}
+
+QString Usage(Option option)
+{
+    const OptionEntry &entry = EntryOf(option);
+    QString usage = entry.name.toString();
+    if (entry.kind == OptionKind::Value)
+        usage += u' ' + entry.placeholder.toString();
+    for (std::size_t i = 0; i < entry.choices.size(); ++i)
+        usage += (i == 0 ? u' ' : u'|') + entry.choices[i].word.toString();
+    return usage;
+}
+
+QString NameOf(Option option) { return EntryOf(option).name.toString(); }
+
+QString NamesOf(std::initializer_list<Option> options)
+{
+    QStringList names;
+    for (Option option : options)
+        names << NameOf(option);
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" и ") + last;
 }
 
 }  // namespace cli

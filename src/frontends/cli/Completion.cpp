@@ -3,24 +3,27 @@
 #include "bridge/CoreText.h"
 #include "core/DecimalSeparator.h"
 #include "core/WireGauges.h"
+#include "frontends/cli/Arguments.h"
 #include "frontends/cli/Commands.h"
 
 #include <optional>
+#include <vector>
 
 namespace cli {
 namespace {
 
-const QStringList kFlags = {QStringLiteral("--help"), QStringLiteral("--version"), QStringLiteral("--batch"),
-                            QStringLiteral("--explain")};
-
-bool TakesValue(const QString &word) { return FindOption(word) || word == u"--separator"; }
+bool TakesValue(const QString &word)
+{
+    const OptionEntry *option = FindOption(word);
+    return option && option->kind != OptionKind::Flag;
+}
 
 // The line as the program reads it: "--name", "=", "value" joined again, and
 // where the word being completed stands in it.
 struct Line {
     QStringList words;          // before the word being completed
     std::optional<QString> of;  // the option whose value is being completed
-    QString current;            // what is typed of the word so far
+    QString current;            // what is typed of the word so far, without an opening quote
 };
 
 Line ReadLine(const QStringList &shellWords, qsizetype currentIndex)
@@ -45,6 +48,9 @@ Line ReadLine(const QStringList &shellWords, qsizetype currentIndex)
     } else if (afterEquals || (endsWithOption() && !line.words.back().contains(u'=') && TakesValue(line.words.back()))) {
         line.of = line.words.back();
     }
+    // The shell completes a quoted word after its quote.
+    if (line.current.startsWith(u'"') || line.current.startsWith(u'\''))
+        line.current.remove(0, 1);
     return line;
 }
 
@@ -52,8 +58,8 @@ Line ReadLine(const QStringList &shellWords, qsizetype currentIndex)
 struct Context {
     QString command;
     bool hasTableName = false;
-    bool batch = false;
-    QStringList given;
+    Request request;            // the options and flags given, without their texts
+    std::vector<Option> given;  // the command's inputs given, in order
     std::optional<char16_t> separator;
 };
 
@@ -62,15 +68,18 @@ Context ReadContext(const QStringList &words)
     Context context;
     for (qsizetype i = 0; i < words.size(); ++i) {
         const QString &word = words[i];
-        const QString name = word.section(u'=', 0, 0);
         if (word.startsWith(u"--")) {
-            context.given << name;
-            context.batch = context.batch || name == u"--batch";
             const bool inlineValue = word.contains(u'=');
+            const OptionEntry *option = FindOption(word.section(u'=', 0, 0));
+            if (!option)
+                continue;
             const QString value = inlineValue ? word.section(u'=', 1) : words.value(i + 1);
-            if (name == u"--separator" && (value == u"," || value == u"."))
+            if (option->option == Option::Separator && value.size() == 1 && IsReadableSeparator(value.front().unicode()))
                 context.separator = value.front().unicode();
-            if (TakesValue(name) && !inlineValue)
+            context.request.Set(option->option, {});
+            if (option->kind != OptionKind::Flag && option->option != Option::Separator)
+                context.given.push_back(option->option);
+            if (option->kind != OptionKind::Flag && !inlineValue)
                 ++i;
         } else if (context.command.isEmpty()) {
             context.command = word;
@@ -81,13 +90,14 @@ Context ReadContext(const QStringList &words)
     return context;
 }
 
+// A series' sizes by their names, then the n/0 sizes by their zeros.
 QStringList SeriesSizes(calc::GaugeSeries series, char16_t separator)
 {
     QStringList sizes;
     for (std::u16string_view name : calc::GaugeSizeNames(series))
         sizes << ToQString(WithSeparator(name, separator));
-    if (series == calc::GaugeSeries::Awg)
-        sizes << QStringLiteral("0000") << QStringLiteral("000") << QStringLiteral("00") << QStringLiteral("0");
+    for (std::size_t zeros = calc::GaugeZeroSizes(series); zeros > 0; --zeros)
+        sizes << QString(static_cast<qsizetype>(zeros), u'0');
     return sizes;
 }
 
@@ -105,61 +115,100 @@ QStringList MaterialNames(const CommandEntry *command)
     return names;
 }
 
-QStringList ValuesOf(const QString &option, const Context &context, char16_t separator)
+QStringList ValuesOf(const QString &name, const Context &context, char16_t separator)
 {
-    const CommandEntry *command = FindCommand(context.command);
+    const OptionEntry *option = FindOption(name);
+    if (!option)
+        return {};
     const char16_t chosen = context.separator.value_or(separator);
-    if (option == u"--separator")
-        return {QStringLiteral(","), QStringLiteral(".")};
-    if (option == u"--material")
-        return MaterialNames(command);
-    if (option == u"--to" || option == u"--list")
-        return {QStringLiteral("awg"), QStringLiteral("swg"), QStringLiteral("metric")};
-    if (option == u"--round")
-        return {QStringLiteral("nearest"), QStringLiteral("up"), QStringLiteral("down")};
-    if (option == u"--phases")
-        return {QStringLiteral("1"), QStringLiteral("3")};
-    if (option == u"--awg")
-        return SeriesSizes(calc::GaugeSeries::Awg, chosen);
-    if (option == u"--swg")
-        return SeriesSizes(calc::GaugeSeries::Swg, chosen);
-    if (option == u"--metric")
-        return SeriesSizes(calc::GaugeSeries::Metric, chosen);
-    return {};
+    QStringList values;
+    for (const ChoiceEntry &choice : option->choices)
+        values << choice.word.toString();
+    switch (option->option) {
+    case Option::Separator:
+        values << QStringLiteral(",") << QStringLiteral(".");
+        if (separator != u',' && separator != u'.')
+            values << QString(QChar(separator));  // the environment's own
+        break;
+    case Option::Material: values = MaterialNames(FindCommand(context.command)); break;
+    case Option::Awg: values = SeriesSizes(calc::GaugeSeries::Awg, chosen); break;
+    case Option::Swg: values = SeriesSizes(calc::GaugeSeries::Swg, chosen); break;
+    case Option::Metric: values = SeriesSizes(calc::GaugeSeries::Metric, chosen); break;
+    default: break;
+    }
+    return values;
+}
+
+// The names of the options not given yet.
+QStringList NotGiven(const Context &context, std::initializer_list<Option> options)
+{
+    QStringList words;
+    for (Option option : options)
+        if (!context.request.Has(option))
+            words << NameOf(option);
+    return words;
+}
+
+// The command's options and the general ones that the line could still take.
+QStringList OptionsOf(const CommandEntry &command, const Context &context)
+{
+    QStringList words;
+    for (const OptionEntry &entry : Options()) {
+        const Option option = entry.option;
+        const bool general = option == Option::Separator || option == Option::Explain || option == Option::Help;
+        if ((!general && !Takes(command, option)) || context.request.Has(option))
+            continue;
+        Request request = context.request;
+        request.Set(option, {});
+        std::vector<Option> given = context.given;
+        if (!general)
+            given.push_back(option);
+        if (Compatible(command, request, given))
+            words << entry.name.toString();
+    }
+    return words;
 }
 
 QStringList WordsAfter(const Context &context)
 {
-    const auto notGiven = [&context](const QStringList &options) {
-        QStringList words;
-        for (const QString &option : options)
-            if (!context.given.contains(option))
-                words << option;
-        return words;
-    };
+    using enum Option;
     if (context.command.isEmpty()) {
-        if (context.batch)
-            return notGiven({QStringLiteral("--separator"), QStringLiteral("--help")});
+        if (context.request.Has(Batch))
+            return NotGiven(context, {Separator, Help});
         QStringList words;
         for (const CommandEntry &command : Commands())
             words << command.name.toString();
         return words + QStringList{QStringLiteral("materials"), QStringLiteral("table")} +
-               notGiven({QStringLiteral("--batch"), QStringLiteral("--separator"), QStringLiteral("--help"),
-                         QStringLiteral("--version")});
+               NotGiven(context, {Batch, Separator, Help, Version});
     }
     if (context.command == u"table")
         return (context.hasTableName ? QStringList{} : QStringList{QStringLiteral("heating"), QStringLiteral("copper")}) +
-               notGiven({QStringLiteral("--separator"), QStringLiteral("--help")});
+               NotGiven(context, {Separator, Help});
     if (context.command == u"materials")
-        return notGiven({QStringLiteral("--separator"), QStringLiteral("--help")});
+        return NotGiven(context, {Separator, Help});
     const CommandEntry *command = FindCommand(context.command);
-    if (!command)
-        return {};
-    QStringList options;
-    for (const OptionEntry &option : Options())
-        if (Takes(*command, option.option))
-            options << option.name.toString();
-    return notGiven(options + QStringList{QStringLiteral("--separator"), QStringLiteral("--explain"), QStringLiteral("--help")});
+    return command ? OptionsOf(*command, context) : QStringList{};
+}
+
+// The candidates that begin with what is typed, in its letter case if any
+// does; else in any case, each word once.
+QStringList Matching(const QStringList &candidates, const QString &typed)
+{
+    QStringList matching;
+    for (const QString &candidate : candidates)
+        if (candidate.startsWith(typed))
+            matching << candidate;
+    if (!matching.isEmpty())
+        return matching;
+    QStringList folded;
+    for (const QString &candidate : candidates) {
+        const QString fold = candidate.toCaseFolded();
+        if (candidate.startsWith(typed, Qt::CaseInsensitive) && !folded.contains(fold)) {
+            matching << candidate;
+            folded << fold;
+        }
+    }
+    return matching;
 }
 
 }  // namespace
@@ -174,9 +223,8 @@ QString CompletionWords(const QStringList &arguments, char16_t separator)
     const Context context = ReadContext(line.words);
     const QStringList candidates = line.of ? ValuesOf(*line.of, context, separator) : WordsAfter(context);
     QString words;
-    for (const QString &candidate : candidates)
-        if (candidate.startsWith(line.current))
-            words += candidate + u'\n';
+    for (const QString &candidate : Matching(candidates, line.current))
+        words += candidate + u'\n';
     return words;
 }
 

@@ -34,8 +34,9 @@ QString NumbersNote()
     return QStringLiteral(
         "Числа записываются так же, как в полях окна программы: знак, цифры с десятичным\n"
         "разделителем, порядок после E (\"1,5E-7\"). Разделитель тот же, что у окон программы\n"
-        "в этой среде (по региональным настройкам), либо заданный --separator , или --separator .\n"
-        "Коэффициенты материалов записываются с этим разделителем, как в окне.\n");
+        "в этой среде (по региональным настройкам), либо заданный --separator: «,», «.» или\n"
+        "другой знак, который не бывает частью числа. Коэффициенты материалов записываются\n"
+        "с этим разделителем, как в окне.\n");
 }
 
 QString StatusNote()
@@ -49,38 +50,65 @@ QString StatusNote()
         "ошибок строками \"предупреждение: …\" и не меняют ни результат, ни код возврата.\n");
 }
 
-QString InputLine(const Input &input)
+// "[--material ИМЯ | --resistivity P]"
+QString Optional(std::initializer_list<Option> alternatives)
 {
-    const OptionEntry &first = EntryOf(input.first);
-    QString usage = first.name.toString() + u' ' + first.placeholder.toString();
-    if (input.second) {
-        const OptionEntry &second = EntryOf(*input.second);
-        usage += QStringLiteral(" | ") + second.name.toString() + u' ' + second.placeholder.toString();
-    }
-    return usage;
+    QStringList usages;
+    for (Option option : alternatives)
+        usages << Usage(option);
+    return u'[' + usages.join(QStringLiteral(" | ")) + u']';
+}
+
+// "(--diameter D | --area S)"
+QString OneOf(std::initializer_list<Option> alternatives)
+{
+    QStringList usages;
+    for (Option option : alternatives)
+        usages << Usage(option);
+    return u'(' + usages.join(QStringLiteral(" | ")) + u')';
+}
+
+// What ends the usage line of a calculation.
+QString Trailer() { return u' ' + Optional({Option::Separator}) + u' ' + Optional({Option::Explain}); }
+
+QString InputLine(const Input &input) { return input.second ? OneOf({input.first, *input.second}) : Usage(input.first); }
+
+// The option's meaning for the help: its choices named after it, and lines
+// after the first indented to the column of the first.
+QString Meaning(const OptionEntry &entry)
+{
+    QString meaning = entry.meaning.toString();
+    QStringList choices;
+    for (const ChoiceEntry &choice : entry.choices)
+        choices << choice.word.toString() + (choice.meaning.isEmpty() ? QString() : QStringLiteral(" (") + choice.meaning.toString() + u')');
+    if (!choices.isEmpty())
+        meaning += QStringLiteral(": ") + choices.join(QStringLiteral(", "));
+    return meaning.replace(u'\n', u'\n' + QString(29, u' '));
 }
 
 QString OptionLine(Option option)
 {
-    const OptionEntry &entry = EntryOf(option);
-    return QStringLiteral("  ") + Padded(entry.name.toString() + u' ' + entry.placeholder.toString(), 26) + entry.meaning.toString() + u'\n';
+    return QStringLiteral("  ") + Padded(Usage(option), 26) + Meaning(EntryOf(option)) + u'\n';
 }
 
-// The usage line's options of a command whose inputs the grammar's table
-// does not say alone.
-QString OwnUsage(Command command)
+// The usage lines of a command whose inputs the grammar's table does not say
+// alone, each after the program's and the command's name.
+QStringList OwnUsage(Command command)
 {
+    using enum Option;
+    const QString material = Optional({Material, Resistivity});
     switch (command) {
     case Command::Gauge:
-        return QStringLiteral("(--awg N | --swg N | --metric S) [--material ИМЯ | --resistivity P]\n  ") + kProgram +
-               QStringLiteral(" gauge --to awg|swg|metric (--diameter D | --area S) [--round nearest|up|down]\n"
-                              "      [--material ИМЯ | --resistivity P]\n  ") +
-               kProgram + QStringLiteral(" gauge --list awg|swg|metric");
+        return {OneOf({Awg, Swg, Metric}) + u' ' + material + Trailer(),
+                Usage(To) + u' ' + OneOf({Diameter, Area}) + u' ' + Optional({Round}) + QStringLiteral("\n      ") + material +
+                    Trailer(),
+                Usage(List) + u' ' + Optional({Separator})};
     case Command::Heater:
-        return QStringLiteral("--power P --voltage U [--material ИМЯ | --resistivity P --alpha A]\n      [--diameter D]");
+        return {Usage(Power) + u' ' + Usage(Voltage) + QStringLiteral(" [") + Usage(Material) + QStringLiteral(" | ") +
+                Usage(Resistivity) + u' ' + Usage(Alpha) + QStringLiteral("]\n      ") + Optional({Diameter}) + Trailer()};
     case Command::Drop:
-        return QStringLiteral("--current I --length L (--diameter D | --area S)\n      [--material ИМЯ | --resistivity P] "
-                              "[--phases 1|3] [--voltage U]");
+        return {Usage(Current) + u' ' + Usage(Length) + u' ' + OneOf({Diameter, Area}) + QStringLiteral("\n      ") + material +
+                u' ' + Optional({Phases}) + u' ' + Optional({Voltage}) + Trailer()};
     default:
         return {};
     }
@@ -93,25 +121,37 @@ QString CommandNote(Command command)
     case Command::Gauge:
         return QStringLiteral(
             "AWG: d = 0,127 × 92 ^ ((36 − n) / 39) мм, n = −3 для 4/0 … 0 для 1/0, затем 1 … 56.\n"
-            "SWG: диаметры по британскому стандарту в дюймах × 25,4. Метрический ряд: номинальные\n"
-            "сечения S от 0,5 до 2500 мм кв., d = sqrt(1,27 × S). Площадь AWG и SWG: (d × d) × 0,785.\n"
+            "SWG: диаметры по британскому стандарту в дюймах × 25,4. Размеры n/0 пишутся и нулями:\n"
+            "0 = 1/0, 00 = 2/0 … (AWG до 0000, SWG до 0000000). Метрический ряд: номинальные\n"
+            "сечения S от 0,5 до 2500 мм кв., --metric читается как число (2,50 = 2,5),\n"
+            "d = sqrt(1,27 × S). Площадь AWG и SWG: (d × d) × 0,785.\n"
             "С материалом или --resistivity выводится и сопротивление 1 м провода.\n"
             "С --to подбирается размер ряда: up — самый тонкий не тоньше провода, down — самый\n"
-            "толстый не толще, nearest — ближайший по среднему геометрическому соседних диаметров.\n"
-            "Провод вне ряда — ошибка, код возврата 1. --list выводит все размеры ряда по строке.\n");
+            "толстый не толще, nearest — ближайший по среднему геометрическому двух соседних.\n"
+            "Диаметр сравнивается с диаметрами размеров, площадь — с площадями, такими, как их\n"
+            "выводит программа, так что выведенный диаметр или площадь размера дают этот размер.\n"
+            "Метрический размер — это его сечение: диаметр сравнивается по площади (d × d) × 0,785,\n"
+            "кроме выведенного диаметра размера. Провод толщиной 0 или меньше и провод вне ряда —\n"
+            "ошибка, код возврата 1. --list выводит все размеры ряда по строке (без --explain).\n"
+            "Предупреждение: отрицательное удельное сопротивление.\n");
     case Command::Heater:
         return QStringLiteral(
             "Материал по умолчанию — нихром. I = P / U; сопротивление в работе (U × U) / P, при 18 град.\n"
             "по С оно меньше в ((700 − 18) × a) + 1 раз. Диаметр — из таблицы нагревательных элементов\n"
             "для наименьшего допустимого тока не меньше I (таблица кончается на 7 А), либо заданный\n"
-            "--diameter (предупреждение, если он тоньше табличного). Длина L = ((d × d) × (0,785 × R)) / p,\n"
-            "поверхностная нагрузка P / (((3,14 × d) × L) × 10) Вт/см кв.\n");
+            "--diameter. Длина L = ((d × d) × (0,785 × R)) / p, поверхностная нагрузка\n"
+            "P / (((3,14 × d) × L) × 10) Вт/см кв.\n"
+            "Предупреждения: таблица составлена для нихрома, и диаметр по ней для другого материала\n"
+            "(и для своих --resistivity и --alpha) не проверен; заданный диаметр тоньше табличного\n"
+            "или ток за концом таблицы; отрицательное удельное сопротивление, сопротивление или длина.\n");
     case Command::Drop:
         return QStringLiteral(
             "L — длина линии в одну сторону, материал по умолчанию — медь. R1 — сопротивление одного\n"
             "провода длиной L; падение (k × I) × R1, k = 2 для постоянного тока и одной фазы, sqrt(3)\n"
             "для трех фаз; потери ((I × I) × R1) × 2 или × 3. С --voltage — падение в процентах\n"
-            "и предупреждение, если оно больше 5 %.\n");
+            "и предупреждение, если оно по величине больше 5 %. Для трех фаз --voltage — линейное\n"
+            "напряжение, между фазами (400 В в сети 230/400 В), а не фазное.\n"
+            "Предупреждения и об отрицательном удельном сопротивлении или сопротивлении R1.\n");
     default:
         return {};
     }
@@ -119,16 +159,21 @@ QString CommandNote(Command command)
 
 QString CalculationHelp(const CommandEntry &command)
 {
-    QStringList inputs;
-    for (const Input &input : command.inputs)
-        inputs << (input.second ? u'(' + InputLine(input) + u')' : InputLine(input));
+    QStringList usages = OwnUsage(command.command);
+    const bool own = !usages.isEmpty();
+    if (!own) {
+        QStringList inputs;
+        for (const Input &input : command.inputs)
+            inputs << InputLine(input);
+        usages << inputs.join(u' ') + Trailer();
+    }
     const QString name = command.name.toString();
-    const QString own = OwnUsage(command.command);
     QString help = kProgram + u' ' + name + QStringLiteral(" — ") + command.title.toString() + QStringLiteral(".\n\n");
-    help += QStringLiteral("Использование:\n  ") + kProgram + u' ' + name + u' ' + (own.isEmpty() ? inputs.join(u' ') : own) +
-            QStringLiteral(" [--separator , | .] [--explain]\n\n");
-    help += QStringLiteral("Результат: ") + command.result.toString() + QStringLiteral(".\n");
-    if (!own.isEmpty())
+    help += QStringLiteral("Использование:\n");
+    for (const QString &usage : usages)
+        help += QStringLiteral("  ") + kProgram + u' ' + name + u' ' + usage + u'\n';
+    help += QStringLiteral("\nРезультат: ") + command.result.toString() + QStringLiteral(".\n");
+    if (own)
         help += QStringLiteral("Каждое значение выводится строкой: название, значение и единица через табуляцию;\n"
                                "с --batch — одной строкой, только значения через табуляцию.\n");
     help += CommandNote(command.command) + u'\n';
@@ -140,10 +185,7 @@ QString CalculationHelp(const CommandEntry &command)
     }
     for (Option option : command.optional)
         help += OptionLine(option);
-    help += QStringLiteral("  ") + Padded(QStringLiteral("--separator , | ."), 26) + QStringLiteral("десятичный разделитель\n");
-    help += QStringLiteral("  ") + Padded(QStringLiteral("--explain"), 26) +
-            QStringLiteral("перед результатом вывести ход расчета строками \"# \": формулу,\n") + QString(29, u' ') +
-            QStringLiteral("прочитанные значения и промежуточные результаты\n");
+    help += OptionLine(Option::Separator) + OptionLine(Option::Explain);
     if (!command.materials.empty())
         help += QStringLiteral("\nМатериалы (по-русски или по-английски, в любом регистре):\n") +
                 Wrapped(MaterialList(command.materials), 80);
@@ -153,9 +195,10 @@ QString CalculationHelp(const CommandEntry &command)
 
 QString MaterialsHelp()
 {
-    return kProgram + QStringLiteral(
-                          " materials — материалы из списков окон и их коэффициенты.\n\n"
-                          "Использование:\n  veltarin-calc materials [--separator , | .]\n\n"
+    return kProgram + QStringLiteral(" materials — материалы из списков окон и их коэффициенты.\n\n") +
+           QStringLiteral("Использование:\n  veltarin-calc materials ") + Optional({Option::Separator}) +
+           QStringLiteral(
+                          "\n\n"
                           "Выводит строку заголовков и по строке на материал, поля разделены табуляцией:\n"
                           "название, английское название, удельное сопротивление p (Ом·мм кв./м),\n"
                           "температурный коэффициент a (1/град. по С) и коэффициент плавления k (мм/А);\n"
@@ -164,9 +207,10 @@ QString MaterialsHelp()
 
 QString TableHelp()
 {
-    return kProgram + QStringLiteral(
-                          " table — справочные таблицы окна программы.\n\n"
-                          "Использование:\n  veltarin-calc table heating | copper [--separator , | .]\n\n"
+    return kProgram + QStringLiteral(" table — справочные таблицы окна программы.\n\n") +
+           QStringLiteral("Использование:\n  veltarin-calc table heating | copper ") + Optional({Option::Separator}) +
+           QStringLiteral(
+                          "\n\n"
                           "  heating   таблица для расчета нагревательных элементов (нихромовая проволока)\n"
                           "  copper    допустимые нагрузки медных проводов (монтажных)\n\n"
                           "Выводит название таблицы, затем ее строки: заголовок строки и значения,\n"
@@ -178,17 +222,17 @@ QString TableHelp()
 
 QString ProgramHelp()
 {
+    using enum Option;
+    const QString separator = u' ' + Optional({Separator});
     QString help = kProgram + QStringLiteral(
                                   " — расчеты для электрических проводов из командной строки: те же расчеты,\n"
                                   "те же числа и те же сообщения, что в окнах программы Вельтарин.\n\n"
-                                  "Использование:\n"
-                                  "  veltarin-calc КОМАНДА ПАРАМЕТРЫ [--separator , | .] [--explain]\n"
-                                  "  veltarin-calc --batch [--separator , | .]\n"
-                                  "  veltarin-calc materials [--separator , | .]\n"
-                                  "  veltarin-calc table heating | copper [--separator , | .]\n"
-                                  "  veltarin-calc [КОМАНДА] --help\n"
-                                  "  veltarin-calc --version\n\n"
-                                  "Команды:\n");
+                                  "Использование:\n");
+    for (const QString &usage : {QStringLiteral("КОМАНДА ПАРАМЕТРЫ") + Trailer(), Usage(Batch) + separator,
+                                 QStringLiteral("materials") + separator, QStringLiteral("table heating | copper") + separator,
+                                 QStringLiteral("[КОМАНДА] ") + Usage(Help), Usage(Version)})
+        help += QStringLiteral("  ") + kProgram + u' ' + usage + u'\n';
+    help += QStringLiteral("\nКоманды:\n");
     for (const CommandEntry &command : Commands())
         help += QStringLiteral("  ") + Padded(command.name.toString(), 16) + command.title.toString() + u'\n';
     help += QStringLiteral("  ") + Padded(QStringLiteral("materials"), 16) + QStringLiteral("Материалы и их коэффициенты\n");
