@@ -24,6 +24,7 @@
 #include "panels/TemperaturePanel.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <sstream>
@@ -239,6 +240,11 @@ void CompareRun()
 
 QString Warned(const QString &warning) { return QStringLiteral("предупреждение: ") + warning + u'\n'; }
 
+const QString kFromNichromeTable =
+    Warned("диаметр взят из таблицы нагревательных элементов для нихрома: для другого материала он не проверен");
+const QString kExplainAlone =
+    QStringLiteral("--explain показывает ход одного расчета: с --batch, --list, materials и table он не задается");
+
 QString Usage(const QString &message)
 {
     return QStringLiteral("veltarin-calc: ") + message + QStringLiteral("\nСправка: veltarin-calc --help\n");
@@ -369,6 +375,8 @@ private slots:
         QTest::newRow("materials with an input") << QStringList{"materials", "--length", "1"}
                                                  << "команда materials не принимает параметр --length";
         QTest::newRow("help of an unknown command") << QStringList{"frob", "--help"} << "неизвестная команда «frob»";
+        QTest::newRow("working of the materials") << QStringList{"materials", "--explain"} << kExplainAlone;
+        QTest::newRow("a wire without --to") << QStringList{"gauge", "--awg", "1", "--diameter", "1"} << "--diameter задается только с --to";
     }
     void usageErrors()
     {
@@ -548,7 +556,7 @@ private slots:
         QCOMPARE(RunCli({"--version"}).out, QStringLiteral("veltarin-calc 1.3.1.1\n"));
         const Ran help = RunCli({"--help"});
         QCOMPARE(help.status, 0);
-        QVERIFY(help.out.contains(QStringLiteral("  veltarin-calc --batch [--separator , | .]\n")));
+        QVERIFY(help.out.contains(QStringLiteral("  veltarin-calc --batch [--separator ЗНАК]\n")));
         for (const cli::CommandEntry &command : cli::Commands()) {
             const QString name = command.name.toString();
             QVERIFY2(help.out.contains(QStringLiteral("  ") + name + u' '), qPrintable(name));
@@ -568,6 +576,9 @@ private slots:
             QVERIFY2(RunCli(example, {}, u'.').status == 0 && RunCli(example, {}, u',').status == 0, qPrintable(line));
         }
         QVERIFY(RunCli({"--help", "table"}).out.contains(QStringLiteral("veltarin-calc table heating | copper")));
+        // What a user must know beside the formulas: the line voltage of three phases, the nichrome table.
+        QVERIFY(RunCli({"drop", "--help"}).out.contains(QStringLiteral("Для трех фаз --voltage — линейное\nнапряжение, между фазами")));
+        QVERIFY(RunCli({"heater", "--help"}).out.contains(QStringLiteral("таблица составлена для нихрома")));
 
         const QStringList materials = RunCli({"materials"}).out.split(u'\n');
         QCOMPARE(materials.size(), 10);  // a heading, eight materials, the final line break
@@ -630,6 +641,41 @@ private slots:
         QTest::newRow("two series") << QStringList{"gauge", "--awg", "1", "--swg", "1"} << 2 << ""
                                     << Usage("нужен ровно один из --awg, --swg, --metric, --to и --list");
         QTest::newRow("no wire to match") << QStringList{"gauge", "--to", "awg"} << 2 << "" << Usage("с --to нужен --diameter или --area");
+        // A size's printed figure is that size, in the measure given; a metric size is its area.
+        const auto size = [](const char *series, const char *name, const char *diameter, const char *area) {
+            return QStringLiteral("ряд\t%1\nразмер\t%2\nдиаметр\t%3\tмм\nплощадь\t%4\tмм кв.\n").arg(series, name, diameter, area);
+        };
+        const QString swg1 = size("SWG", "1", "7,62", "45,580554");
+        QTest::newRow("SWG 1 by its diameter, down") << QStringList{"gauge", "--to", "swg", "--diameter", "7,62", "--round", "down"} << 0
+                                                     << swg1 << "";
+        QTest::newRow("SWG 3/0 by its diameter, up") << QStringList{"gauge", "--to", "swg", "--diameter", "9,4488", "--round", "up"} << 0
+                                                     << size("SWG", "3/0", "9,4488", "70,0846598304") << "";
+        QTest::newRow("AWG 4/0 by its area, down") << QStringList{"gauge", "--to", "awg", "--area", "107,16494696", "--round", "down"} << 0
+                                                   << size("AWG", "4/0", "11,684", "107,16494696") << "";
+        QTest::newRow("above a size's area, up") << QStringList{"gauge", "--to", "awg", "--area", "2,085", "--round", "up"} << 0
+                                                 << size("AWG", "13", "1,82782664423759", "2,62264593948711") << "";
+        QTest::newRow("metric by the area of a diameter, up")
+            << QStringList{"gauge", "--to", "metric", "--diameter", "1,784", "--round", "up"} << 0 << metric25 << "";
+        QTest::newRow("metric size read as a number") << QStringList{"gauge", "--metric", "2,50"} << 0 << metric25 << "";
+        QTest::newRow("metric size 1,0") << QStringList{"gauge", "--metric", " 1,0"} << 0
+                                         << size("метрический", "1", "1,12694276695846", "1") << "";
+        QTest::newRow("SWG 0 is 1/0") << QStringList{"gauge", "--swg", "0"} << 0 << size("SWG", "1/0", "8,2296", "53,1651581856") << "";
+        QTest::newRow("SWG 00 is 2/0") << QStringList{"gauge", "--swg", "00"} << 0 << size("SWG", "2/0", "8,8392", "61,3331934624") << "";
+        QTest::newRow("SWG 0000000 is 7/0") << QStringList{"gauge", "--swg", "0000000"} << 0 << size("SWG", "7/0", "12,7", "126,61265") << "";
+        QTest::newRow("SWG eight zeros") << QStringList{"gauge", "--swg", "00000000"} << 1 << ""
+                                         << "в ряду SWG нет размера «00000000»; есть 7/0 … 50\n";
+        QTest::newRow("no wire, up") << QStringList{"gauge", "--to", "metric", "--area", "0", "--round", "up"} << 1 << ""
+                                     << "площадь сечения провода должна быть больше нуля\n";
+        QTest::newRow("zero diameter") << QStringList{"gauge", "--to", "awg", "--diameter", "0"} << 1 << ""
+                                       << "диаметр провода должен быть больше нуля\n";
+        QTest::newRow("negative diameter, up") << QStringList{"gauge", "--to", "awg", "--diameter", "-1", "--round", "up"} << 1 << ""
+                                               << Warned("отрицательное значение параметра --diameter: -1") +
+                                                      "диаметр провода должен быть больше нуля\n";
+        QTest::newRow("negative resistivity") << QStringList{"gauge", "--awg", "24", "--resistivity", "-0,0175"} << 0
+                                              << kAwg24 + "сопротивление 1 м\t-0,0852608211235854\tОм\n"
+                                              << Warned("отрицательное значение: удельное сопротивление = -0,0175 Ом·мм кв./м") +
+                                                     Warned("отрицательное значение: сопротивление 1 м = -0,0852608211235854 Ом");
+        QTest::newRow("list with the working") << QStringList{"gauge", "--list", "awg", "--explain"} << 2 << "" << Usage(kExplainAlone);
         QTest::newRow("unknown round mode") << QStringList{"gauge", "--to", "awg", "--diameter", "1", "--round", "half"} << 2 << ""
                                             << Usage("у параметра --round нет значения «half»: есть nearest, up, down");
         QTest::newRow("unknown series") << QStringList{"gauge", "--list", "bwg"} << 2 << ""
@@ -657,7 +703,7 @@ private slots:
                                           << 0
                                           << "ток\t4,54545454545455\tА\nсопротивление в работе\t48,4\tОм\nсопротивление при 18 град. по С\t48,4\tОм\n"
                                              "диаметр\t0,65\tмм\nдлина\t14,59315\tм\nповерхностная нагрузка\t3,35743759208014\tВт/см кв.\n"
-                                          << "";
+                                          << kFromNichromeTable;
         QTest::newRow("thinner than the table") << QStringList{"heater", "--power", "1000", "--voltage", "220", "--diameter", "0,3"} << 0
                                                 << "ток\t4,54545454545455\tА\nсопротивление в работе\t48,4\tОм\n"
                                                    "сопротивление при 18 град. по С\t43,3715074287148\tОм\nдиаметр\t0,3\tмм\n"
@@ -671,6 +717,38 @@ private slots:
                                     << "мощность должна быть больше нуля\n";
         QTest::newRow("negative voltage") << QStringList{"heater", "--power", "1000", "--voltage", "-220"} << 1 << ""
                                           << Warned("отрицательное значение параметра --voltage: -220") + "напряжение должно быть больше нуля\n";
+        QTest::newRow("copper from the nichrome table") << QStringList{"heater", "--power", "1000", "--voltage", "220", "--material", "медь"}
+                                                        << 0
+                                                        << "ток\t4,54545454545455\tА\nсопротивление в работе\t48,4\tОм\n"
+                                                           "сопротивление при 18 град. по С\t12,9828326180258\tОм\nдиаметр\t0,65\tмм\n"
+                                                           "длина\t246,052498467198\tм\nповерхностная нагрузка\t0,19912657137028\tВт/см кв.\n"
+                                                        << kFromNichromeTable;
+        QTest::newRow("copper of a given diameter") << QStringList{"heater", "--power", "1000", "--voltage", "220", "--material", "медь",
+                                                                   "--diameter", "0,65"}
+                                                    << 0
+                                                    << "ток\t4,54545454545455\tА\nсопротивление в работе\t48,4\tОм\n"
+                                                       "сопротивление при 18 град. по С\t12,9828326180258\tОм\nдиаметр\t0,65\tмм\n"
+                                                       "длина\t246,052498467198\tм\nповерхностная нагрузка\t0,19912657137028\tВт/см кв.\n"
+                                                    << "";
+        QTest::newRow("negative temperature coefficient")
+            << QStringList{"heater", "--power", "1000", "--voltage", "220", "--resistivity", "1,1", "--alpha", "-0,01"} << 0
+            << "ток\t4,54545454545455\tА\nсопротивление в работе\t48,4\tОм\nсопротивление при 18 град. по С\t-8,31615120274914\tОм\n"
+               "диаметр\t0,65\tмм\nдлина\t-2,50741408934708\tм\nповерхностная нагрузка\t-19,5402867859064\tВт/см кв.\n"
+            << kFromNichromeTable + Warned("отрицательное значение: сопротивление при 18 град. по С = -8,31615120274914 Ом") +
+                   Warned("отрицательное значение: длина = -2,50741408934708 м");
+        QTest::newRow("negative resistivity")
+            << QStringList{"heater", "--power", "1000", "--voltage", "220", "--resistivity", "-1,1", "--alpha", "0,00017", "--diameter", "0,65"}
+            << 0
+            << "ток\t4,54545454545455\tА\nсопротивление в работе\t48,4\tОм\nсопротивление при 18 град. по С\t43,3715074287148\tОм\n"
+               "диаметр\t0,65\tмм\nдлина\t-13,0770023477965\tм\nповерхностная нагрузка\t-3,74669890650591\tВт/см кв.\n"
+            << Warned("отрицательное значение: удельное сопротивление = -1,1 Ом·мм кв./м") +
+                   Warned("отрицательное значение: длина = -13,0770023477965 м");
+        QTest::newRow("given diameter beyond the table") << QStringList{"heater", "--power", "2000", "--voltage", "220", "--diameter", "1"} << 0
+                                                         << "ток\t9,09090909090909\tА\nсопротивление в работе\t24,2\tОм\n"
+                                                            "сопротивление при 18 град. по С\t21,6857537143574\tОм\nдиаметр\t1\tмм\n"
+                                                            "длина\t15,4757424234278\tм\nповерхностная нагрузка\t4,11574874879674\tВт/см кв.\n"
+                                                         << Warned("ток больше 7 А: таблица нагревательных элементов кончается на 7 А, "
+                                                                   "диаметр по ней не проверен");
         QTest::newRow("coefficient missing") << QStringList{"heater", "--power", "1", "--voltage", "1", "--resistivity", "1"} << 2 << ""
                                              << Usage("--resistivity и --alpha задаются вместе");
         QTest::newRow("material and coefficient") << QStringList{"heater", "--power", "1", "--voltage", "1", "--material", "медь", "--alpha", "1"}
@@ -697,7 +775,19 @@ private slots:
                                        << kZero + u'\n';
         QTest::newRow("negative length") << QStringList{"drop", "--current", "1", "--length", "-1", "--area", "1", "--resistivity", "1"} << 0
                                          << "падение напряжения\t-2\tВ\nпотери\t-2\tВт\n"
-                                         << Warned("отрицательное значение параметра --length: -1");
+                                         << Warned("отрицательное значение параметра --length: -1") +
+                                                Warned("отрицательное значение: сопротивление провода R1 = -1 Ом");
+        QTest::newRow("negative current, the drop's size above 5 %") << QStringList{"drop", "--current", "-100", "--length", "20", "--area", "1,5",
+                                                                                    "--voltage", "230"}
+                                                                     << 0
+                                                                     << "падение напряжения\t-46,6666666666667\tВ\nпотери\t4666,66666666667\tВт\n"
+                                                                        "падение в процентах\t-20,2898550724638\t%\n"
+                                                                     << Warned("отрицательное значение параметра --current: -100") +
+                                                                            Warned("падение напряжения больше 5 %");
+        QTest::newRow("negative resistivity") << run + QStringList{"--resistivity", "-0,0175"} << 0
+                                              << "падение напряжения\t-4,66666666666667\tВ\nпотери\t-46,6666666666667\tВт\n"
+                                              << Warned("отрицательное значение: удельное сопротивление = -0,0175 Ом·мм кв./м") +
+                                                     Warned("отрицательное значение: сопротивление провода R1 = -0,233333333333333 Ом");
         QTest::newRow("two phases") << run + QStringList{"--phases", "2"} << 2 << ""
                                     << Usage("у параметра --phases нет значения «2»: есть 1, 3");
     }
@@ -767,6 +857,8 @@ private slots:
         QTest::newRow("temperature") << QStringList{"temperature", "--resistance", "2", "--alpha", "0,004", "--temperature", "68"}
                                      << QStringList{"Rt = ((t − 18) × a + 1) × R", "a = 0,004 1/град. по С", "R = 2 Ом", "t = 68 град. по С",
                                                     "t − 18 = 50", "(t − 18) × a = 0,2", "(t − 18) × a + 1 = 1,2", "Rt = 2,4 Ом"};
+        QTest::newRow("metric size: S before d") << QStringList{"gauge", "--metric", "2,5"}
+                                                 << QStringList{"d = sqrt(1,27 × S)", "S = 2,5 мм кв.", "d = 1,78185296812055 мм"};
         QTest::newRow("gauge") << QStringList{"gauge", "--awg", "4/0", "--material", "медь"}
                                << QStringList{"d = 0,127 × r; r = 92 ^ ((36 − n) / 39); S = (d × d) × 0,785", "n = -3",
                                               "(36 − n) / 39 = 1", "r = 92", "d = 11,684 мм", "S = 107,16494696 мм кв.",
@@ -778,6 +870,41 @@ private slots:
                                                "I = 4,54545454545455 А", "Rг = 48,4 Ом", "(700 − 18) × a + 1 = 1,11594",
                                                "R18 = 43,3715074287148 Ом", "диаметр по таблице = 0,65 мм", "d = 0,65 мм",
                                                "L = 13,0770023477965 м", "q = 3,74669890650591 Вт/см кв."};
+        QTest::newRow("gauge matched") << QStringList{"gauge", "--to", "awg", "--diameter", "0,5"}
+                                       << QStringList{"диаметр провода d0 = 0,5 мм",
+                                                      "сравниваются диаметры: d1 — ближайший размер не тоньше провода; d2 — не толще",
+                                                      "d1 (размер 24) = 0,510559227062572 мм", "d2 (размер 25) = 0,454666121996703 мм",
+                                                      "d0 × d0 = 0,25", "d1 × d2 = 0,232133983818174", "d0 × d0 ≥ d1 × d2: размер 24",
+                                                      "d = 0,127 × r; r = 92 ^ ((36 − n) / 39); S = (d × d) × 0,785", "n = 24",
+                                                      "(36 − n) / 39 = 0,307692307692308", "r = 4,02015139419348",
+                                                      "d = 0,510559227062572 мм", "S = 0,204626518605904 мм кв."};
+        QTest::newRow("gauge matched by area, down") << QStringList{"gauge", "--to", "metric", "--area", "3", "--round", "down"}
+                                                     << QStringList{"площадь провода S0 = 3 мм кв.",
+                                                                    "сравниваются площади: S1 — ближайший размер не тоньше провода; S2 — не толще",
+                                                                    "S1 (размер 4) = 4 мм кв.", "S2 (размер 2,5) = 2,5 мм кв.",
+                                                                    "размер 2,5: ближайший не толще провода", "d = sqrt(1,27 × S)",
+                                                                    "S = 2,5 мм кв.", "d = 1,78185296812055 мм"};
+        QTest::newRow("gauge outside the series") << QStringList{"gauge", "--to", "swg", "--diameter", "20"}
+                                                  << QStringList{"диаметр провода d0 = 20 мм",
+                                                                 "сравниваются диаметры: d1 — ближайший размер не тоньше провода; d2 — не толще",
+                                                                 "размера не тоньше провода в ряду нет", "d2 (размер 7/0) = 12,7 мм"};
+        QTest::newRow("failed heater") << QStringList{"heater", "--power", "2000", "--voltage", "230"}
+                                       << QStringList{"I = P / U; Rг = (U × U) / P; R18 = Rг / ((700 − 18) × a + 1)",
+                                                      "L = ((d × d) × (0,785 × R18)) / p; q = P / (((3,14 × d) × L) × 10)",
+                                                      "P = 2000 Вт", "U = 230 В", "p = 1,1 Ом·мм кв./м", "a = 0,00017 1/град. по С",
+                                                      "I = 8,69565217391304 А", "Rг = 26,45 Ом", "(700 − 18) × a + 1 = 1,11594",
+                                                      "R18 = 23,7019911464774 Ом"};
+        QTest::newRow("failed resistance") << QStringList{"resistance", "--material", "медь", "--diameter", "0", "--length", "10"}
+                                           << QStringList{"R = 1,27 × p × L / (d × d)", "p = 0,0175 Ом·мм кв./м", "d = 0 мм", "L = 10 м",
+                                                          "d × d = 0", "1,27 × p = 0,022225", "1,27 × p × L = 0,22225"};
+        QTest::newRow("unread input") << QStringList{"length", "--resistance", "x", "--area", "1", "--material", "медь"}
+                                      << QStringList{"L = (R × S) / p", "p = 0,0175 Ом·мм кв./м"};
+        QTest::newRow("drop, three phases") << QStringList{"drop", "--current", "10", "--length", "20", "--area", "1,5", "--phases", "3", "--voltage", "400"}
+                                            << QStringList{"R1 = p × L / S; ΔU = (sqrt(3) × I) × R1; Pп = ((I × I) × R1) × 3", "I = 10 А",
+                                                           "L = 20 м", "S = 1,5 мм кв.", "p = 0,0175 Ом·мм кв./м", "R1 = 0,233333333333333 Ом",
+                                                           "k = 1,73205080756888", "ΔU = 4,04145188432738 В", "Pп = 70 Вт",
+                                                           "ΔU% = (ΔU / U) × 100; U — линейное напряжение (между фазами)", "U = 400 В",
+                                                           "ΔU% = 1,01036297108185 %"};
         QTest::newRow("drop") << QStringList{"drop", "--current", "10", "--length", "20", "--area", "1,5"}
                               << QStringList{"R1 = p × L / S; ΔU = (2 × I) × R1; Pп = ((I × I) × R1) × 2", "I = 10 А", "L = 20 м",
                                              "S = 1,5 мм кв.", "p = 0,0175 Ом·мм кв./м", "R1 = 0,233333333333333 Ом", "k = 2",
@@ -794,6 +921,114 @@ private slots:
         for (const QString &line : working)
             expected += QStringLiteral("# ") + line + u'\n';
         QCOMPARE(explained.out, expected + plain.out);
+    }
+
+    // The working ends where the calculation does: its last value is the
+    // result (the field named, or the one result of a calculation of the
+    // windows), and every figure the result shows is in it.
+    void workingEndsInTheResult_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("result");
+        const auto row = [](const char *name, const QStringList &arguments, const char *result = "") {
+            QTest::newRow(name) << arguments << QString::fromUtf8(result);
+        };
+        row("resistance d", {"resistance", "--material", "медь", "--diameter", "0,5", "--length", "10"});
+        row("resistance S", {"resistance", "--resistivity", "0,0175", "--area", "3", "--length", "1"});
+        row("temperature", {"temperature", "--resistance", "0,889", "--material", "медь", "--temperature", "68"});
+        row("length d", {"length", "--resistance", "0,889", "--diameter", "0,5", "--material", "медь"});
+        row("length S", {"length", "--resistance", "1", "--area", "2,5", "--resistivity", "0,0281"});
+        row("area of d", {"area", "--diameter", "2"});
+        row("diameter of S", {"area", "--area", "1"});
+        row("current d", {"current", "--density", "3", "--diameter", "1"});
+        row("current S", {"current", "--density", "3", "--area", "2,5"});
+        row("fusing current", {"fusing-current", "--material", "медь", "--diameter", "0,1"});
+        row("diameter", {"diameter", "--current", "10", "--density", "2"});
+        row("fusing diameter", {"fusing-diameter", "--fusing-coefficient", "0,034", "--current", "2"});
+        row("gauge AWG with material", {"gauge", "--awg", "24", "--material", "медь"}, "сопротивление 1 м");
+        row("gauge SWG", {"gauge", "--swg", "18"}, "площадь");
+        row("gauge metric", {"gauge", "--metric", "2,5"}, "диаметр");
+        row("gauge matched by diameter", {"gauge", "--to", "swg", "--diameter", "1", "--round", "up"}, "площадь");
+        row("gauge matched by area, own p", {"gauge", "--to", "metric", "--area", "3", "--resistivity", "0,0281"}, "сопротивление 1 м");
+        row("heater from the table", {"heater", "--power", "1000", "--voltage", "220"}, "поверхностная нагрузка");
+        row("heater of a given wire", {"heater", "--power", "500", "--voltage", "36", "--diameter", "1", "--material", "константан"},
+            "поверхностная нагрузка");
+        row("drop", {"drop", "--current", "10", "--length", "20", "--diameter", "1"}, "потери");
+        row("drop in per cent, three phases", {"drop", "--current", "16", "--length", "50", "--area", "2,5", "--phases", "3", "--voltage", "400"},
+            "падение в процентах");
+    }
+    void workingEndsInTheResult()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, result);
+        const cli::Invocation invocation = cli::ReadArguments(arguments + QStringList{"--explain"});
+        QCOMPARE(invocation.usageError, QString());
+        const cli::Result computed = cli::Compute(invocation.request, u',', invocation.explain);
+        QVERIFY(computed.computed);
+        // "name = value unit": the value.
+        QStringList values;
+        for (const QString &line : computed.working)
+            if (line.contains(QStringLiteral(" = ")))
+                values << line.section(QStringLiteral(" = "), -1).section(u' ', 0, 0);
+        QVERIFY(!values.isEmpty());
+        for (const cli::Field &field : computed.fields) {
+            if (field.label == result)
+                QCOMPARE(values.back(), field.value);
+            if (field.label.isEmpty() || !field.unit.isEmpty())
+                QVERIFY2(values.contains(field.value), qPrintable(field.label));
+        }
+    }
+
+    // Every size's printed diameter and printed area, given back, is that
+    // size whatever the round mode.
+    void printedFiguresMapBack_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("round");
+        for (const char *series : {"awg", "swg", "metric"})
+            for (const char *round : {"nearest", "up", "down"})
+                QTest::addRow("%s, %s", series, round) << QString::fromLatin1(series) << QString::fromLatin1(round);
+    }
+    void printedFiguresMapBack()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, round);
+        const QStringList sizes = RunCli({"gauge", "--list", series}).out.split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY(sizes.size() >= 30);
+        for (const QString &size : sizes) {
+            const QStringList cells = size.split(u'\t');  // series, size, diameter, area
+            for (const auto &[option, figure] : {std::pair{"--diameter", cells[2]}, std::pair{"--area", cells[3]}}) {
+                const Ran ran = RunCli({"gauge", "--to", series, option, figure, "--round", round});
+                QVERIFY2(ran.out.split(u'\n').value(1) == QStringLiteral("размер\t") + cells[1],
+                         qPrintable(size + u' ' + QString::fromLatin1(option) + QStringLiteral(": ") + ran.out + ran.err));
+            }
+        }
+    }
+
+    // The manual page names every command and every option of the grammar's table.
+    void manualNamesTheVocabulary()
+    {
+        QFile file(QStringLiteral(VELTARIN_CALC_MANUAL));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        // Its text without roff's font changes and with its escaped hyphens as hyphens.
+        const QString manual = QString::fromUtf8(file.readAll())
+                                   .remove(QRegularExpression(QStringLiteral("\\\\f[BIRP]")))
+                                   .replace(QStringLiteral("\\-"), QStringLiteral("-"));
+        const auto names = [&manual](const QString &word) {
+            return manual.contains(QRegularExpression(QStringLiteral("(^|[^-\\w])") + QRegularExpression::escape(word) +
+                                                      QStringLiteral("($|[^-\\w])")));
+        };
+        for (const cli::CommandEntry &command : cli::Commands())
+            QVERIFY2(manual.contains(QStringLiteral("\n.B ") + command.name.toString() + u'\n'), qPrintable(command.name.toString()));
+        for (const char *topic : {"materials", "table heating", "table copper"})
+            QVERIFY2(names(QString::fromLatin1(topic)), topic);
+        for (std::size_t index = 0; index < cli::Options().size(); ++index) {
+            const cli::OptionEntry &option = cli::Options()[index];
+            QCOMPARE(cli::Index(option.option), index);  // the table in the enum's order, as EntryOf reads it
+            QVERIFY2(names(option.name.toString()), qPrintable(option.name.toString()));
+            for (const cli::ChoiceEntry &choice : option.choices)
+                QVERIFY2(names(choice.word.toString()), qPrintable(choice.word.toString()));
+        }
     }
 
     // Old and new commands in one batch: one line each, values tab-separated,
@@ -835,7 +1070,7 @@ private slots:
                                                          "Алюминий (aluminium), Железо (iron), Сталь (steel), Никелин (nickeline), "
                                                          "Константан (constantan), Манганин (manganin), Нихром (nichrome)");
         QTest::newRow("explain with a batch") << QStringList{"--batch", "--explain"} << 2 << ""
-                                              << Usage("--explain показывает ход одного расчета: с --batch, materials и table он не задается");
+                                              << Usage(kExplainAlone);
         QTest::newRow("table under the point") << QStringList{"table", "heating", "--separator", "."} << 0
                                                << "Таблица для расчета нагревательных элементов\n"
                                                   "Допустимая сила тока (А)\t1\t2\t3\t4\t5\t6\t7\n"
@@ -862,8 +1097,8 @@ private slots:
         QTest::newRow("commands") << QStringList{"veltarin-calc", "fusing-"} << "fusing-current\nfusing-diameter\n";
         QTest::newRow("options of a command") << QStringList{"veltarin-calc", "area", "--"}
                                               << "--diameter\n--area\n--separator\n--explain\n--help\n";
-        QTest::newRow("options not given yet") << QStringList{"veltarin-calc", "area", "--diameter", "1", "--"}
-                                               << "--area\n--separator\n--explain\n--help\n";
+        QTest::newRow("not the other of a pair") << QStringList{"veltarin-calc", "area", "--diameter", "1", "--"}
+                                                 << "--separator\n--explain\n--help\n";
         QTest::newRow("Cyrillic material") << QStringList{"veltarin-calc", "resistance", "--material", "ме"} << "медь\n";
         QTest::newRow("material after =") << QStringList{"veltarin-calc", "resistance", "--material", "=", "co"}
                                           << "copper\nconstantan\n";
@@ -881,6 +1116,19 @@ private slots:
         QTest::newRow("metric sizes in the line's separator") << QStringList{"veltarin-calc", "gauge", "--separator", ".", "--metric", "2."}
                                                               << "2.5\n";
         QTest::newRow("a free value") << QStringList{"veltarin-calc", "area", "--diameter", ""} << "";
+        QTest::newRow("material in upper case") << QStringList{"veltarin-calc", "resistance", "--material", "МЕ"} << "Медь\n";
+        QTest::newRow("quoted material") << QStringList{"veltarin-calc", "resistance", "--material", "\"Ме"} << "Медь\n";
+        QTest::newRow("English material in upper case") << QStringList{"veltarin-calc", "heater", "--material", "'NI"}
+                                                        << "nickeline\nnichrome\n";
+        QTest::newRow("after a size") << QStringList{"veltarin-calc", "gauge", "--awg", "24", "--"}
+                                      << "--material\n--resistivity\n--separator\n--explain\n--help\n";
+        QTest::newRow("after a list") << QStringList{"veltarin-calc", "gauge", "--list", "awg", "--"} << "--separator\n--help\n";
+        QTest::newRow("no list with the working") << QStringList{"veltarin-calc", "gauge", "--explain", "--l"} << "";
+        QTest::newRow("a wire before --to") << QStringList{"veltarin-calc", "gauge", "--diameter", "1", "--"}
+                                            << "--material\n--resistivity\n--to\n--round\n--separator\n--explain\n--help\n";
+        QTest::newRow("one coefficient of two") << QStringList{"veltarin-calc", "heater", "--resistivity", "1", "--"}
+                                                << "--alpha\n--diameter\n--power\n--voltage\n--separator\n--explain\n--help\n";
+        QTest::newRow("SWG zeros") << QStringList{"veltarin-calc", "gauge", "--swg", "00"} << "0000000\n000000\n00000\n0000\n000\n00\n";
     }
     void completion()
     {
