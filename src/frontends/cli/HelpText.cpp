@@ -50,23 +50,16 @@ QString StatusNote()
         "ошибок строками \"предупреждение: …\" и не меняют ни результат, ни код возврата.\n");
 }
 
-// "[--material ИМЯ | --resistivity P]"
-QString Optional(std::initializer_list<Option> alternatives)
+// The options' usages as alternatives between brackets: "[--material ИМЯ | --resistivity P]".
+QString Alternatives(char16_t open, std::initializer_list<Option> options, char16_t close)
 {
     QStringList usages;
-    for (Option option : alternatives)
+    for (Option option : options)
         usages << Usage(option);
-    return u'[' + usages.join(QStringLiteral(" | ")) + u']';
+    return QChar(open) + usages.join(QStringLiteral(" | ")) + QChar(close);
 }
-
-// "(--diameter D | --area S)"
-QString OneOf(std::initializer_list<Option> alternatives)
-{
-    QStringList usages;
-    for (Option option : alternatives)
-        usages << Usage(option);
-    return u'(' + usages.join(QStringLiteral(" | ")) + u')';
-}
+QString Optional(std::initializer_list<Option> options) { return Alternatives(u'[', options, u']'); }
+QString OneOf(std::initializer_list<Option> options) { return Alternatives(u'(', options, u')'); }
 
 // What ends the usage line of a calculation.
 QString Trailer() { return u' ' + Optional({Option::Separator}) + u' ' + Optional({Option::Explain}); }
