@@ -124,6 +124,9 @@ private:
 void WarnOfNegativeInputs(const calc::Outcome &outcome, const ReadOrder &order, char16_t separator, QStringList &warnings)
 {
     using enum Option;
+    const auto read = std::span(outcome.read).first(outcome.readCount);
+    if (std::none_of(read.begin(), read.end(), [](Extended value) { return value.IsNegative(); }))
+        return;  // the usual case, found by the signs alone
     for (Option option : {Length, Diameter, Area, Current, Power, Voltage}) {
         const std::optional<std::size_t> place = order.PlaceOf(option, outcome.readCount);
         if (place && outcome.read[*place] < 0)
@@ -175,56 +178,56 @@ QString FusingWarning(char16_t separator)
     return warning;
 }
 
-void WindowResult(const Request &request, Texts &in, char16_t separator, calc::Trace *trace, Result &result)
+// A calculation of the windows' outcome and the order it read its options in.
+struct WindowOutcome {
+    calc::Outcome outcome;
+    ReadOrder order;
+};
+
+// Each outcome is built in place: an Outcome is large to copy for every line of a batch.
+WindowOutcome WindowCalculation(const Request &request, Texts &in, char16_t separator, calc::Trace *trace)
 {
     using enum Option;
     const Option wire = in.WireOption();
     const Measure measure = in.WireMeasure();
-    const Command command = request.command->command;
-    calc::Outcome outcome;
-    ReadOrder order;
-    switch (command) {
+    switch (request.command->command) {
     case Command::Resistance:
-        outcome = calc::Resistance(in.Coefficient(Resistivity), in.Wire(), in[Length], measure, separator, trace);
-        order = {Resistivity, wire, Length};
-        break;
+        return {calc::Resistance(in.Coefficient(Resistivity), in.Wire(), in[Length], measure, separator, trace),
+                {Resistivity, wire, Length}};
     case Command::Temperature:
-        outcome = calc::ResistanceAtTemperature(in.Coefficient(Alpha), in[Resistance], in[Temperature], separator, trace);
-        order = {Alpha, Resistance, Temperature};
-        break;
+        return {calc::ResistanceAtTemperature(in.Coefficient(Alpha), in[Resistance], in[Temperature], separator, trace),
+                {Alpha, Resistance, Temperature}};
     case Command::Length:
-        outcome = calc::Length(in[Resistance], in.Wire(), in.Coefficient(Resistivity), measure, separator, trace);
-        order = {Resistivity, Resistance, wire};
-        break;
+        return {calc::Length(in[Resistance], in.Wire(), in.Coefficient(Resistivity), measure, separator, trace),
+                {Resistivity, Resistance, wire}};
     case Command::Area:
-        outcome = calc::DiameterArea(in.Wire(), measure, separator, trace);
-        order = {wire};
-        break;
+        return {calc::DiameterArea(in.Wire(), measure, separator, trace), {wire}};
     case Command::Current:
-        outcome = calc::CurrentFromDensity(in[Density], in.Wire(), measure, separator, trace);
-        order = {wire, Density};
-        break;
+        return {calc::CurrentFromDensity(in[Density], in.Wire(), measure, separator, trace), {wire, Density}};
     case Command::FusingCurrent:
-        outcome = calc::FusingCurrent(in.Coefficient(FusingCoefficient), in[Diameter], separator, trace);
-        order = {FusingCoefficient, Diameter};
-        break;
+        return {calc::FusingCurrent(in.Coefficient(FusingCoefficient), in[Diameter], separator, trace),
+                {FusingCoefficient, Diameter}};
     case Command::Diameter:
-        outcome = calc::DiameterForCurrent(in[Current], in[Density], separator, trace);
-        order = {Density, Current};
-        break;
+        return {calc::DiameterForCurrent(in[Current], in[Density], separator, trace), {Density, Current}};
     case Command::FusingDiameter:
-        outcome = calc::FusingDiameter(in.Coefficient(FusingCoefficient), in[Current], separator, trace);
-        order = {FusingCoefficient, Current};
-        break;
+        return {calc::FusingDiameter(in.Coefficient(FusingCoefficient), in[Current], separator, trace),
+                {FusingCoefficient, Current}};
     default:
-        return;
+        return {};
     }
-    if (!Computed(outcome, order, {}, separator, result))
+}
+
+void WindowResult(const Request &request, Texts &in, char16_t separator, calc::Trace *trace, Result &result)
+{
+    const WindowOutcome computed = WindowCalculation(request, in, separator, trace);
+    const calc::Outcome &outcome = computed.outcome;
+    if (!Computed(outcome, computed.order, {}, separator, result))
         return;
     Field &field = Fields(result, 1).front();
     field.label = QString();
     SetQString(field.value, outcome.text);
     field.unit = QString();
+    const Command command = request.command->command;
     if ((command == Command::FusingCurrent && AboveFusingLimit(outcome.read[1]))
         || (command == Command::FusingDiameter && AboveFusingLimit(outcome.result)))
         result.warnings << FusingWarning(separator);
