@@ -12,7 +12,8 @@ bool Stages::Read(std::initializer_list<Input> inputs)
     return Run({kConvertErrorAsBadNumber}, [&] {
         for (const Input &input : inputs) {
             input.value = ReadNumberText(input.text, separator_);
-            outcome_.read[outcome_.readCount++] = input.value;
+            if (outcome_.readCount < outcome_.read.size())
+                outcome_.read[outcome_.readCount++] = input.value;
             if (!input.name.empty())
                 Record(trace_, input.name, input.value, input.unit);
         }
