@@ -4,9 +4,12 @@
 #include "widgets/Fonts.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -252,6 +255,33 @@ QGroupBox *NewGroupBox(QWidget *parent, const char *name, QRect place, const QSt
     auto *box = Place(new QGroupBox(caption, parent), name, place);
     Apply(box, look, QPalette::WindowText);
     return box;
+}
+
+QCheckBox *NewCheckBox(QWidget *parent, const char *name, QRect place, const QString &caption, bool checked)
+{
+    auto *box = Place(new QCheckBox(caption, parent), name, place);
+    Apply(box, {}, QPalette::WindowText);
+    box->setChecked(checked);
+    return box;
+}
+
+QPlainTextEdit *NewTextBox(QWidget *parent, const char *name, QRect place)
+{
+    auto *box = Place(new QPlainTextEdit(parent), name, place);
+    Apply(box, {}, QPalette::Text);
+    box->setReadOnly(true);
+    box->setTabChangesFocus(true);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    return box;
+}
+
+QButtonGroup *NewRadioGroup(std::initializer_list<QRadioButton *> buttons)
+{
+    auto *group = new QButtonGroup((*buttons.begin())->parent());
+    for (QRadioButton *button : buttons)
+        group->addButton(button);
+    (*buttons.begin())->setChecked(true);
+    return group;
 }
 
 void SetCaption(QLabel *label, const QString &text, int left, int width)
