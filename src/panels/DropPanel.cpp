@@ -28,6 +28,9 @@ DropPanel::DropPanel(QWidget *parent)
     AddMaterialBox({365, 75, 185, 171}, 0);
     AddLowerPart(252, {QStringLiteral("Падение напряжения"), QStringLiteral("Потери мощности"),
                        QStringLiteral("Падение напряжения в процентах")});
+    // Qt would take the phase radio buttons, inside the panel's group box,
+    // into the same exclusive group.
+    NewRadioGroup({ByDiameter, ByArea});
     SetTabOrder({OnePhase, ThreePhases, CurrentField, LengthField, ByDiameter, ByArea, WireField, VoltageField,
                  Material.list, Material.customField, Material.customButton, BitBtn1, Working});
 
