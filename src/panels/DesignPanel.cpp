@@ -64,11 +64,15 @@ void DesignPanel::AddLowerPart(int top, const QStringList &captions)
     }
     Warnings = NewLabel(this, "Warnings", {0, y + 4, 551, 36}, QString(), {13, true, colors::Yellow, colors::Black});
     Warnings->setWordWrap(true);
+    Warnings->setContentsMargins(5, 1, 5, 1);
     Warnings->setAccessibleName(QStringLiteral("Предупреждение"));
     Warnings->hide();
     WorkingCaption = NewLabel(this, "WorkingCaption", {5, y + 44, 200, 13}, QStringLiteral("Ход расчета"));
     Working = NewTextBox(this, "Working", {0, y + 59, 551, kPanelPlace.height() - (y + 59)});
+    // Its scroll bars and the frames around them go by its name too.
     Working->setAccessibleName(WorkingCaption->text());
+    for (QWidget *part : Working->findChildren<QWidget *>())
+        part->setAccessibleName(WorkingCaption->text());
     OnClick(BitBtn1, this, &DesignPanel::BitBtn1Click);
 }
 
