@@ -72,12 +72,12 @@ QStringList ShownResults(const DesignPanel *panel)
 void ChooseMaterial(DesignPanel *panel, int row, const QString &own = {})
 {
     if (own.isEmpty()) {
-        Choose(panel->Material.list, row);
+        Choose(panel->Material.controls.list, row);
         return;
     }
-    Choose(panel->Material.list, panel->Material.selector.CustomRow());
-    Type(panel->Material.customField, own);
-    Click(panel->Material.customButton);
+    Choose(panel->Material.controls.list, panel->Material.selector.CustomRow());
+    Type(panel->Material.controls.customField, own);
+    Click(panel->Material.controls.customButton);
 }
 
 // Presses "РЕЗУЛЬТАТ" and checks the answer: the results veltarin-calc gives
@@ -132,8 +132,8 @@ private slots:
             QCOMPARE(Shown(panel), panel == W().Frame1);
             QCOMPARE(ShownResults(panel), QStringList());
         }
-        QCOMPARE(W().Frame2->Material.coefficient->text(), QStringLiteral("1,1"));
-        QCOMPARE(W().Frame3->Material.coefficient->text(), QStringLiteral("0,0175"));
+        QCOMPARE(W().Frame2->Material.controls.coefficient->text(), QStringLiteral("1,1"));
+        QCOMPARE(W().Frame3->Material.controls.coefficient->text(), QStringLiteral("0,0175"));
         QVERIFY(!Shown(W().Frame2->AlphaField));
     }
 
@@ -258,7 +258,7 @@ private slots:
         Type(p->VoltageField, voltage);
         Type(p->DiameterField, diameter);
         if (material != 7)
-            Choose(p->Material.list, material);
+            Choose(p->Material.controls.list, material);
         QCOMPARE(Shown(p->AlphaField), material == p->Material.selector.CustomRow());
         if (!own.isEmpty()) {
             ChooseMaterial(p, material, own.section(u' ', 0, 0));
@@ -325,7 +325,7 @@ private slots:
         Type(p->WireField, wire.mid(2));
         Type(p->VoltageField, voltage);
         if (material != 0)
-            Choose(p->Material.list, material);
+            Choose(p->Material.controls.list, material);
         CheckAnswer(p, cli, message, warning);
     }
 
@@ -356,7 +356,7 @@ private slots:
         GaugePanel *p = W().Frame1;
         Click(p->SeriesMetric);
         QVERIFY(p->SizeList->findText(QStringLiteral("1.5")) >= 0);
-        QCOMPARE(p->Material.coefficient->text(), QStringLiteral("0.0175"));
+        QCOMPARE(p->Material.controls.coefficient->text(), QStringLiteral("0.0175"));
         TypeIntoList(p->SizeList, QStringLiteral("1.5"));
         Click(p->BitBtn1);
         QCOMPARE(p->Results[1]->text(), QStringLiteral("1.38021737418423 мм"));

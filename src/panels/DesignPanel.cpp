@@ -28,21 +28,20 @@ DesignPanel::DesignPanel(QWidget *parent, const QString &title) : QFrame(parent)
 void DesignPanel::AddMaterialBox(QRect place, int row)
 {
     MaterialBox &m = Material;
+    SelectorControls &c = m.controls;
     m.box = NewGroupBox(this, "GroupBox2", place, QStringLiteral("Материалы"));
-    m.list = NewComboBox(m.box, "ComboBox1", {5, 20, 176, 21});
-    m.customCaption = NewLabel(m.box, "Label1", {13, 60, 161, 13}, QStringLiteral("Введите собственное значение"));
-    m.customField = NewEdit(m.box, "Edit1", {5, 75, 176, 21});
-    m.customButton = NewButton(m.box, "Button1", {55, 110, 75, 25}, QStringLiteral("OK"), Bold(11));
+    c.list = NewComboBox(m.box, "ComboBox1", {5, 20, 176, 21});
+    c.customCaption = NewLabel(m.box, "Label1", {13, 60, 161, 13}, QStringLiteral("Введите собственное значение"));
+    c.customField = NewEdit(m.box, "Edit1", {5, 75, 176, 21});
+    c.customButton = NewButton(m.box, "Button1", {55, 110, 75, 25}, QStringLiteral("OK"), Bold(11));
     m.prefix = NewLabel(m.box, "Label2", {5, 145, 26, 21}, QStringLiteral("P="), Bold(16));
-    m.coefficient = NewLabel(m.box, "Label3", {30, 145, 151, 20}, QString(), Bold(16));
-    m.selector = MaterialSelector(kResistivityTable, {m.list, m.coefficient, m.customCaption, nullptr, m.customField,
-                                                     m.customButton},
-                                  CustomRowFill::PutZero);
+    c.coefficient = NewLabel(m.box, "Label3", {30, 145, 151, 20}, QString(), Bold(16));
+    m.selector = MaterialSelector(kResistivityTable, c, CustomRowFill::PutZero);
     m.selector.SelectRow(row);
     m.selector.ShowCoefficientOf(row);
     m.selector.HideCustomControls();
-    OnChange(m.list, this, &DesignPanel::ComboBox1Change);
-    OnClick(m.customButton, this, &DesignPanel::Button1Click);
+    OnChange(c.list, this, &DesignPanel::ComboBox1Change);
+    OnClick(c.customButton, this, &DesignPanel::Button1Click);
 }
 
 void DesignPanel::ComboBox1Change() { Material.selector.Change(); }

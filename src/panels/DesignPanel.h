@@ -11,23 +11,17 @@
 #include <QFrame>
 #include <QList>
 
-class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-// The material box: the list, the own value's caption, field and "OK", and
-// the coefficient line "P=" with its value, as in the resistance panel.
+// The material box: the selector's list, own value's caption, field and
+// "OK", and the coefficient line "P=" with its value, as in the resistance panel.
 struct MaterialBox {
     QGroupBox *box = nullptr;
-    QComboBox *list = nullptr;
-    QLabel *customCaption = nullptr;
-    QLineEdit *customField = nullptr;
-    QPushButton *customButton = nullptr;
     QLabel *prefix = nullptr;
-    QLabel *coefficient = nullptr;
+    SelectorControls controls;
     MaterialSelector selector;
 };
 

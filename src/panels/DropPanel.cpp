@@ -32,7 +32,7 @@ DropPanel::DropPanel(QWidget *parent)
     // into the same exclusive group.
     NewRadioGroup({ByDiameter, ByArea});
     SetTabOrder({OnePhase, ThreePhases, CurrentField, LengthField, ByDiameter, ByArea, WireField, VoltageField,
-                 Material.list, Material.customField, Material.customButton, BitBtn1, Working});
+                 Material.controls.list, Material.controls.customField, Material.controls.customButton, BitBtn1, Working});
 
     for (QRadioButton *phases : {OnePhase, ThreePhases})
         OnCheck(phases, this, &DropPanel::PhasesClick);
@@ -60,7 +60,7 @@ design::Answer DropPanel::Calculate() const
     in.length = LengthField->text();
     in.wire = WireField->text();
     in.measure = ByDiameter->isChecked() ? calc::Measure::Diameter : calc::Measure::Area;
-    in.resistivity = Material.coefficient->text();
+    in.resistivity = Material.controls.coefficient->text();
     in.threePhase = ThreePhases->isChecked();
     in.voltage = VoltageField->text();
     return design::Drop(in, DecimalSeparator());

@@ -43,8 +43,8 @@ GaugePanel::GaugePanel(QWidget *parent)
     SeriesClick();
     GivenClick();
     SetTabOrder({SeriesAwg, SeriesSwg, SeriesMetric, GivenSize, SizeList, GivenWire, ByDiameter, ByArea, WireField,
-                 RoundNearest, RoundUp, RoundDown, WithMaterial, Material.list, Material.customField,
-                 Material.customButton, BitBtn1, Working});
+                 RoundNearest, RoundUp, RoundDown, WithMaterial, Material.controls.list, Material.controls.customField,
+                 Material.controls.customButton, BitBtn1, Working});
 
     for (QRadioButton *series : {SeriesAwg, SeriesSwg, SeriesMetric})
         OnCheck(series, this, &GaugePanel::SeriesClick);
@@ -110,6 +110,6 @@ design::Answer GaugePanel::Calculate() const
                   : RoundDown->isChecked() ? calc::GaugeRounding::Down
                                            : calc::GaugeRounding::Nearest;
     if (WithMaterial->isChecked())
-        in.resistivity = Material.coefficient->text();
+        in.resistivity = Material.controls.coefficient->text();
     return design::Gauge(in, DecimalSeparator());
 }

@@ -37,16 +37,16 @@ HeaterPanel::HeaterPanel(QWidget *parent)
                        QStringLiteral("Сопротивление при 18 °C"), QStringLiteral("Диаметр"), QStringLiteral("Длина"),
                        QStringLiteral("Поверхностная нагрузка")});
     MaterialChange();
-    SetTabOrder({PowerField, VoltageField, DiameterField, AlphaField, Material.list, Material.customField,
-                 Material.customButton, BitBtn1, Working});
-    OnChange(Material.list, this, &HeaterPanel::MaterialChange);
+    SetTabOrder({PowerField, VoltageField, DiameterField, AlphaField, Material.controls.list, Material.controls.customField,
+                 Material.controls.customButton, BitBtn1, Working});
+    OnChange(Material.controls.list, this, &HeaterPanel::MaterialChange);
 }
 
 QWidget *HeaterPanel::FirstField() const { return PowerField; }
 
 void HeaterPanel::MaterialChange()
 {
-    const bool own = Material.list->currentIndex() == Material.selector.CustomRow();
+    const bool own = Material.controls.list->currentIndex() == Material.selector.CustomRow();
     for (QWidget *control : {static_cast<QWidget *>(AlphaCaption), static_cast<QWidget *>(AlphaNote),
                              static_cast<QWidget *>(AlphaField)})
         control->setVisible(own);
@@ -54,11 +54,11 @@ void HeaterPanel::MaterialChange()
 
 design::Answer HeaterPanel::Calculate() const
 {
-    const int row = Material.list->currentIndex();
+    const int row = Material.controls.list->currentIndex();
     const QString alpha = row == Material.selector.CustomRow()
                               ? AlphaField->text()
                               : WithDecimalSeparator(kTemperatureCoefficientTable[static_cast<std::size_t>(row)].coefficient);
-    return design::Heater({PowerField->text(), VoltageField->text(), Material.coefficient->text(), alpha,
+    return design::Heater({PowerField->text(), VoltageField->text(), Material.controls.coefficient->text(), alpha,
                            DiameterField->text()},
                           DecimalSeparator());
 }

@@ -50,6 +50,15 @@ void Apply(QWidget *control, const Look &look, QPalette::ColorRole textRole)
     control->setPalette(palette);
 }
 
+template <class Button>
+Button *NewCheckable(QWidget *parent, const char *name, QRect place, const QString &caption, bool checked)
+{
+    auto *button = Place(new Button(caption, parent), name, place);
+    Apply(button, {}, QPalette::WindowText);
+    button->setChecked(checked);
+    return button;
+}
+
 // A radio button that takes a click anywhere in its rectangle, as the layouts
 // intend, not only on its dot and the ink of its caption.
 class WholeRadioButton : public QRadioButton {
@@ -217,10 +226,7 @@ QPushButton *NewButton(QWidget *parent, const char *name, QRect place, const QSt
 
 QRadioButton *NewRadioButton(QWidget *parent, const char *name, QRect place, const QString &caption, bool checked)
 {
-    auto *button = Place(new WholeRadioButton(caption, parent), name, place);
-    Apply(button, {}, QPalette::WindowText);
-    button->setChecked(checked);
-    return button;
+    return NewCheckable<WholeRadioButton>(parent, name, place, caption, checked);
 }
 
 QLineEdit *NewEdit(QWidget *parent, const char *name, QRect place)
@@ -259,10 +265,7 @@ QGroupBox *NewGroupBox(QWidget *parent, const char *name, QRect place, const QSt
 
 QCheckBox *NewCheckBox(QWidget *parent, const char *name, QRect place, const QString &caption, bool checked)
 {
-    auto *box = Place(new QCheckBox(caption, parent), name, place);
-    Apply(box, {}, QPalette::WindowText);
-    box->setChecked(checked);
-    return box;
+    return NewCheckable<QCheckBox>(parent, name, place, caption, checked);
 }
 
 QPlainTextEdit *NewTextBox(QWidget *parent, const char *name, QRect place)
