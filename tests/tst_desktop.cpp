@@ -5,6 +5,8 @@
 #include "support/TestSupport.h"
 
 #include "app/AboutWindow.h"
+#include "app/DesignWindow.h"
+#include "app/Startup.h"
 #include "app/ErrorWindow.h"
 #include "app/MainWindow.h"
 #include "panels/CurrentPanel.h"
@@ -151,6 +153,9 @@ private slots:
         QTest::newRow("main, scale 2") << main << halfOf1280x1024 << QPoint(89, 109);
         QTest::newRow("error, scale 2") << error << halfOf1280x1024 << QPoint(104, 109);
         QTest::newRow("about, scale 2") << about << halfOf1280x1024 << QPoint(244, 112);
+        QTest::newRow("design, 1024 x 768 less a task bar") << QRect(120, 20, 551, 680) << QRect(0, 0, 1024, 728)
+                                                            << QPoint(120, 20);
+        QTest::newRow("design, scale 2") << QRect(120, 20, 551, 680) << halfOf1280x1024 << QPoint(89, 0);
         QTest::newRow("panel above") << main << QRect(0, 200, 1280, 260) << QPoint(120, 200);
         QTest::newRow("screen to the left") << main << QRect(-1280, 0, 1280, 1024) << QPoint(-551, 109);
         QTest::newRow("smaller than the window") << main << QRect(0, 0, 400, 300) << QPoint(0, 0);
@@ -168,8 +173,9 @@ private slots:
     // where it is larger.
     void windowsOnScreen()
     {
+        CreateDesignWindow();
         for (QWidget *window : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Form4),
-                                static_cast<QWidget *>(Form13)}) {
+                                static_cast<QWidget *>(Form13), static_cast<QWidget *>(FormDesign)}) {
             const QRect available = window->screen()->availableGeometry();
             const QRect place(window->pos(), window->size());
             for (auto [start, end, areaStart, areaEnd] :

@@ -5,6 +5,8 @@
 
 #include "app/MainWindow.h"
 #include "app/AboutWindow.h"
+#include "app/DesignWindow.h"
+#include "app/Startup.h"
 #include "app/ErrorWindow.h"
 #include "panels/ResistancePanel.h"
 
@@ -62,12 +64,13 @@ private slots:
     }
 
     // A label's text, a button's or radio button's caption and a group box's
-    // title must be fully visible within the control.
+    // title must be fully visible within the control, in every window.
     void everyCaptionFits()
     {
+        CreateDesignWindow();
         QStringList clipped;
         for (QWidget *window : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Form4),
-                                static_cast<QWidget *>(Form13)}) {
+                                static_cast<QWidget *>(Form13), static_cast<QWidget *>(FormDesign)}) {
             for (QWidget *control : window->findChildren<QWidget *>()) {
                 const int needed = CaptionWidth(control);
                 if (needed > control->width())
@@ -86,7 +89,7 @@ private:
         const QFontMetrics metrics = control->fontMetrics();
         if (auto *label = qobject_cast<QLabel *>(control))
             return metrics.horizontalAdvance(label->text());
-        if (auto *radio = qobject_cast<QRadioButton *>(control)) {
+        if (auto *radio = qobject_cast<QAbstractButton *>(control); radio && radio->isCheckable()) {
             const QStyle *style = radio->style();
             return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio)
                 + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio)

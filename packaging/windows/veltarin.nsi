@@ -1,6 +1,7 @@
 ; The Windows installer: the two programs with the Qt libraries, the platform
-; plugin and the fonts they need into Program Files, the Start-menu entry
-; "Вельтарин" and an uninstaller that removes exactly these again.
+; plugin and the fonts they need into Program Files, the Start-menu entries
+; "Вельтарин" and "Вельтарин — проектирование" (the design window, veltarin
+; --design) and an uninstaller that removes exactly these again.
 ; scripts/build-windows makes it:
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=1.3.1.1 -DFILES=<folder> -DICON=<icon> -DOUTFILE=<file> veltarin.nsi
 ; where <folder> holds the files listed below.
@@ -12,6 +13,8 @@ SetCompressor /SOLID lzma
 !include "MUI2.nsh"
 
 !define PRODUCT "Вельтарин"
+; A shortcut's name is a file name, which cannot hold the window title's colon.
+!define DESIGN "Вельтарин — проектирование"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Veltarin"
 
 Name "${PRODUCT}"
@@ -67,6 +70,7 @@ Section
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\veltarin.exe"
+  CreateShortcut "$SMPROGRAMS\${DESIGN}.lnk" "$INSTDIR\veltarin.exe" "--design"
   ; The entry under installed programs, whose removal runs the uninstaller.
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -82,6 +86,7 @@ SectionEnd
 Section "Uninstall"
   SetShellVarContext all
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+  Delete "$SMPROGRAMS\${DESIGN}.lnk"
   !insertmacro ProgramFiles Remove
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR\platforms"

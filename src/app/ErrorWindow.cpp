@@ -7,9 +7,19 @@
 #include "app/MainWindow.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 TForm4 *Form4 = nullptr;
+
+namespace {
+
+// The window the error window stands in for; the main window unless another reported.
+QPointer<QWidget> g_reporter;
+
+QWidget *Reporter() { return g_reporter ? g_reporter.data() : Form1; }
+
+}  // namespace
 
 TForm4::TForm4(QWidget *parent) : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
@@ -28,13 +38,16 @@ TForm4::TForm4(QWidget *parent) : QWidget(parent, Qt::Window | Qt::CustomizeWind
 
 void TForm4::Button1Click()
 {
-    ShowInFront(Form1);
+    ShowInFront(Reporter());
     Form4->hide();
 }
 
-void ReportError(const QString &message)
+void ReportError(const QString &message) { ReportErrorFrom(Form1, message); }
+
+void ReportErrorFrom(QWidget *window, const QString &message)
 {
-    Form1->hide();
+    g_reporter = window;
+    Reporter()->hide();
     ShowInFront(Form4);
     Form4->Label2->setText(message);
     // A screen reader speaks the window's title as it opens, but not a label.

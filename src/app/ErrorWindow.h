@@ -22,5 +22,9 @@ public slots:
 
 extern TForm4 *Form4;
 
-// Hides the main window and shows the error window with `message`.
+// Hides the main window and shows the error window with `message`; its "OK"
+// brings the main window back.
 void ReportError(const QString &message);
+// The same from another window of the program (the design window), which
+// the error window's "OK" brings back.
+void ReportErrorFrom(QWidget *window, const QString &message);

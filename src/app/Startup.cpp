@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/AboutWindow.h"
+#include "app/DesignWindow.h"
 #include "app/ErrorWindow.h"
 #include "app/MainWindow.h"
 #include "core/Extended.h"
@@ -32,8 +33,17 @@ void CreateForms()
     StandInForMainWindow(Form13, Form13->BitBtn1, Form1);
 }
 
+void CreateDesignWindow()
+{
+    FormDesign = new DesignWindow;
+    NameFieldsByCaptions(FormDesign);
+    StandInForAnotherWindow(Form4, Form4->Button1, FormDesign);
+}
+
 void DestroyForms()
 {
+    delete FormDesign;
+    FormDesign = nullptr;
     delete Form13;
     delete Form4;
     delete Form1;

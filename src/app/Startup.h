@@ -7,5 +7,10 @@
 // and about windows (SecondaryWindow.h).
 void CreateForms();
 
-// Deletes the three windows (tests start each case from a fresh program).
+// The design window (veltarin --design), after CreateForms: its fields named
+// by their captions, and the error window standing in for it as for the main
+// window.
+void CreateDesignWindow();
+
+// Deletes the windows (tests start each case from a fresh program).
 void DestroyForms();

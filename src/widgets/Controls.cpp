@@ -4,9 +4,12 @@
 #include "widgets/Fonts.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -45,6 +48,15 @@ void Apply(QWidget *control, const Look &look, QPalette::ColorRole textRole)
         control->setAutoFillBackground(true);
     }
     control->setPalette(palette);
+}
+
+template <class Button>
+Button *NewCheckable(QWidget *parent, const char *name, QRect place, const QString &caption, bool checked)
+{
+    auto *button = Place(new Button(caption, parent), name, place);
+    Apply(button, {}, QPalette::WindowText);
+    button->setChecked(checked);
+    return button;
 }
 
 // A radio button that takes a click anywhere in its rectangle, as the layouts
@@ -214,10 +226,7 @@ QPushButton *NewButton(QWidget *parent, const char *name, QRect place, const QSt
 
 QRadioButton *NewRadioButton(QWidget *parent, const char *name, QRect place, const QString &caption, bool checked)
 {
-    auto *button = Place(new WholeRadioButton(caption, parent), name, place);
-    Apply(button, {}, QPalette::WindowText);
-    button->setChecked(checked);
-    return button;
+    return NewCheckable<WholeRadioButton>(parent, name, place, caption, checked);
 }
 
 QLineEdit *NewEdit(QWidget *parent, const char *name, QRect place)
@@ -252,6 +261,30 @@ QGroupBox *NewGroupBox(QWidget *parent, const char *name, QRect place, const QSt
     auto *box = Place(new QGroupBox(caption, parent), name, place);
     Apply(box, look, QPalette::WindowText);
     return box;
+}
+
+QCheckBox *NewCheckBox(QWidget *parent, const char *name, QRect place, const QString &caption, bool checked)
+{
+    return NewCheckable<QCheckBox>(parent, name, place, caption, checked);
+}
+
+QPlainTextEdit *NewTextBox(QWidget *parent, const char *name, QRect place)
+{
+    auto *box = Place(new QPlainTextEdit(parent), name, place);
+    Apply(box, {}, QPalette::Text);
+    box->setReadOnly(true);
+    box->setTabChangesFocus(true);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    return box;
+}
+
+QButtonGroup *NewRadioGroup(std::initializer_list<QRadioButton *> buttons)
+{
+    auto *group = new QButtonGroup((*buttons.begin())->parent());
+    for (QRadioButton *button : buttons)
+        group->addButton(button);
+    (*buttons.begin())->setChecked(true);
+    return group;
 }
 
 void SetCaption(QLabel *label, const QString &text, int left, int width)

@@ -15,8 +15,11 @@
 #include <QString>
 #include <initializer_list>
 
+class QButtonGroup;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -60,6 +63,12 @@ QLineEdit *NewEdit(QWidget *parent, const char *name, QRect place);
 QComboBox *NewComboBox(QWidget *parent, const char *name, QRect place, bool editable = false);
 QGroupBox *NewGroupBox(QWidget *parent, const char *name, QRect place, const QString &caption,
                        const Look &look = {});
+QCheckBox *NewCheckBox(QWidget *parent, const char *name, QRect place, const QString &caption, bool checked = false);
+// A read-only box of text lines the user can select and copy; Tab leaves it.
+QPlainTextEdit *NewTextBox(QWidget *parent, const char *name, QRect place);
+// Makes radio buttons of one parent exclude only each other, not the
+// parent's other radio buttons; the first is checked.
+QButtonGroup *NewRadioGroup(std::initializer_list<QRadioButton *> buttons);
 
 // Puts a caption label's text at a new left edge and width; its top and height stay.
 void SetCaption(QLabel *label, const QString &text, int left, int width);

@@ -122,8 +122,13 @@ private:
 void StandInForMainWindow(QWidget *window, QAbstractButton *ok, QWidget *mainWindow)
 {
     window->installEventFilter(new OkOnCloseOrMinimise(window, ok));
-    new FocusFrameKeeper(window, mainWindow);
-    auto *shield = new StrayClickShield(window, mainWindow);
+    StandInForAnotherWindow(window, ok, mainWindow);
+}
+
+void StandInForAnotherWindow(QWidget *window, QAbstractButton *ok, QWidget *otherWindow)
+{
+    new FocusFrameKeeper(window, otherWindow);
+    auto *shield = new StrayClickShield(window, otherWindow);
     QObject::connect(ok, &QAbstractButton::clicked, shield, [shield] { shield->Arm(); });
 }
 

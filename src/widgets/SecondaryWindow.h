@@ -18,6 +18,10 @@ class QWidget;
 //   reaches the main window does nothing: the second click of a double click
 //   on "OK" lands there, on whatever lies beneath.
 void StandInForMainWindow(QWidget *window, QAbstractButton *ok, QWidget *mainWindow);
+// The same for one more window that `window` may stand in for (the design
+// window beside the main window), but for closing and minimising, which
+// StandInForMainWindow has wired once.
+void StandInForAnotherWindow(QWidget *window, QAbstractButton *ok, QWidget *otherWindow);
 
 // Shows `window` (the main window or one standing in for it) in front of the
 // program's others, with the keyboard focus.

@@ -207,15 +207,16 @@ def read_line(fd, seconds):
 class Program:
     """The program on the desktop, reached through AT-SPI and the keyboard."""
 
-    def __init__(self, desktop, path, locale):
+    def __init__(self, desktop, path, locale, arguments=()):
         self.desktop = desktop
         self.speech = desktop.speech
         env = dict(os.environ, LANG=locale, LC_ALL=locale, QT_QPA_PLATFORM="xcb",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-        self.process = desktop.start([path], env=env)
+        self.process = desktop.start([path, *arguments], env=env)
         # The window's title, or at once its first focused button: Orca may
         # skip a title it has just spoken for the program's last run.
-        self.speech.expect(r"^(Вельтарин \(v1\.3 Beta\)$|L-длина push button)", START_SECONDS)
+        first = DESIGN_START if "--design" in arguments else MAIN_START
+        self.speech.expect(first, START_SECONDS)
         self.app = self.wait_for(self.find_app, "the program on the accessibility bus")
 
     def close(self):
@@ -307,6 +308,12 @@ class Program:
         raise AssertionError("%s not typed into %s (it holds %s)" % (text, field.name, field.queryText().getText(0, -1)))
 
 
+MAIN_TITLE = "Вельтарин (v1.3 Beta)"
+DESIGN_TITLE = "Вельтарин: проектирование"
+MAIN_START = r"^(Вельтарин \(v1\.3 Beta\)$|L-длина push button)"
+DESIGN_START = r"^(Вельтарин: проектирование$|Нагреватель push button)"
+
+
 # Steps of a case, each a function of the program.
 
 def fill(field, text):
@@ -384,11 +391,28 @@ def result(text):
     return [press("Return"), notification(text)]
 
 
-def error(message, field):
+def error(message, field, title=MAIN_TITLE):
     """The error window speaks its message; its OK, pressed with Enter, brings
-    the focus back to the field."""
+    the window `title` back with the focus in the field."""
     return [press("Return"), notification(message), hear("^OK push button"), press("Return"),
-            hear(r"^Вельтарин \(v1\.3 Beta\)$"), hear("^" + re.escape(field) + " text")]
+            hear("^" + re.escape(title) + r"\.?$"), hear("^" + re.escape(field) + " text")]
+
+
+def results(text):
+    """Enter in the focused field: the results, each after its caption, in
+    one notification that begins with `text`."""
+    return [press("Return"), hear("^notification " + re.escape(text))]
+
+
+def closed_program(program):
+    """Closing the window with the window manager's Alt+F4 ends the program,
+    with status 0."""
+    if program.process.poll() is not None:
+        raise AssertionError("the program had ended before, with status %d" % program.process.returncode)
+    program.keys("alt+F4")
+    program.wait_for(lambda: program.process.poll() is not None, "the program's end")
+    if program.process.returncode != 0:
+        raise AssertionError("the program ended with status %d" % program.process.returncode)
 
 
 def check_tree(program):
@@ -490,7 +514,7 @@ CASES = [
     ("copper table", [*variant("Таблица допустимых нагрузок медных проводов",
                                "Таблица допустимых нагрузок медных проводов"), check_tree]),
     ("about", [focus("О программе", "push button"), press("Return"), notification(ABOUT), hear("^OK push button"),
-               press("Return"), back_in_main_window("Вельтарин (v1.3 Beta)", "О программе")]),
+               press("Return"), back_in_main_window(MAIN_TITLE, "О программе")]),
 ]
 
 # Flat review in a program started afresh: it reviews the window as Orca's
@@ -502,6 +526,25 @@ TABLE_CASES = [
                      table_value("Диаметр нихромовой проволоки при температуре 700 С (мм): 0,45")]),
 ]
 
+# The design window (veltarin --design): a result, a warning and an error
+# message spoken; closing it ends the program.
+DESIGN_CASES = [
+    ("design tree at start", [check_tree]),
+    ("design gauge", [fill("Размер", "24"),
+                      *results("Размер: 24; Диаметр: 0,510559227062572 мм; Площадь: 0,204626518605904 мм кв.; "
+                               "Сопротивление 1 м: 0,0852608211235854 Ом")]),
+    ("design heater warning", [*mode("Нагреватель", "Расчет нагревательного элемента по мощности и напряжению",
+                                     "Мощность (Вт)"),
+                               typed("1000"), fill("Напряжение (В)", "220"), fill("Диаметр провода (мм)", "0,1"),
+                               *results("Ток: 4,54545454545455 А;"),
+                               notification("Предупреждение: диаметр тоньше, чем по таблице нагревательных элементов "
+                                            "для тока 4,54545454545455 А: 0,65 мм"), check_tree]),
+    ("design error", [fill("Мощность (Вт)", "0"),
+                      *error("МОЩНОСТЬ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ", "Мощность (Вт)", DESIGN_TITLE)]),
+    ("design drop", [*mode("Падение напряжения", "Расчет падения напряжения и потерь в линии", "Ток (А)"), check_tree]),
+    ("design window closed", [closed_program]),
+]
+
 # Under a locale whose separator is the point.
 POINT_CASES = [
     ("resistance, point", [fill("Введите диаметр провода (мм)", "0.5"), fill("Введите длину провода (м)", "10"),
@@ -511,8 +554,9 @@ POINT_CASES = [
 
 def run_cases(desktop, path):
     failures = []
-    for locale, cases in (("ru_RU.UTF-8", CASES), ("ru_RU.UTF-8", TABLE_CASES), ("en_US.UTF-8", POINT_CASES)):
-        program = Program(desktop, path, locale)
+    for locale, cases, arguments in (("ru_RU.UTF-8", CASES, ()), ("ru_RU.UTF-8", TABLE_CASES, ()),
+                                     ("en_US.UTF-8", POINT_CASES, ()), ("ru_RU.UTF-8", DESIGN_CASES, ("--design",))):
+        program = Program(desktop, path, locale, arguments)
         try:
             for name, steps in cases:
                 started = time.monotonic()

@@ -1,7 +1,8 @@
 // Renders every window of the program to PNG files, driving the real windows
 // as a user does: each mode button and each variant radio button in turn,
 // sample numbers typed into a calculation panel and "РЕЗУЛЬТАТ" pressed, an
-// error provoked, "О программе" opened.
+// error provoked, "О программе" opened; then each mode of the design window
+// with a calculation of its own.
 //
 //   veltarin_render OUTPUT_DIR
 //
@@ -12,6 +13,10 @@
 #include "app/MainWindow.h"
 #include "app/AboutWindow.h"
 #include "app/ErrorWindow.h"
+#include "app/DesignWindow.h"
+#include "panels/DropPanel.h"
+#include "panels/GaugePanel.h"
+#include "panels/HeaterPanel.h"
 #include "widgets/SeparatorSetting.h"
 
 #include <QAbstractButton>
@@ -118,6 +123,32 @@ void RenderAbout()
         ok.front()->click();
 }
 
+// The design window's three modes, each with an example: a gauge with the
+// resistance of 1 m of copper, a heater from the table, a drop that warns.
+void RenderDesign()
+{
+    CreateDesignWindow();
+    FormDesign->show();
+    DesignWindow &w = *FormDesign;
+    w.Frame1->SizeList->setEditText(QStringLiteral("24"));
+    w.Frame1->BitBtn1->click();
+    Save(FormDesign, QStringLiteral("Design-gauge"));
+    w.Button2->click();
+    w.Frame2->PowerField->setText(QStringLiteral("1000"));
+    w.Frame2->VoltageField->setText(QStringLiteral("220"));
+    w.Frame2->BitBtn1->click();
+    Save(FormDesign, QStringLiteral("Design-heater"));
+    w.Button3->click();
+    w.Frame3->CurrentField->setText(QStringLiteral("16"));
+    w.Frame3->LengthField->setText(QStringLiteral("50"));
+    w.Frame3->ByArea->click();
+    w.Frame3->WireField->setText(QStringLiteral("1,5"));
+    w.Frame3->VoltageField->setText(QStringLiteral("230"));
+    w.Frame3->BitBtn1->click();
+    Save(FormDesign, QStringLiteral("Design-drop"));
+    FormDesign->hide();
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -143,6 +174,7 @@ int main(int argc, char *argv[])
     // Back to the first mode, as the program starts.
     Form1->Button1->click();
     Save(Form1, QStringLiteral("Form1"));
+    RenderDesign();
     DestroyForms();
     return 0;
 }

@@ -1,0 +1,71 @@
+#include "app/DesignWindow.h"
+
+#include "app/Pictures.h"
+#include "panels/DropPanel.h"
+#include "panels/GaugePanel.h"
+#include "panels/HeaterPanel.h"
+#include "widgets/Access.h"
+#include "widgets/Controls.h"
+#include "widgets/ScreenPlace.h"
+
+#include <QPushButton>
+
+DesignWindow *FormDesign = nullptr;
+
+DesignWindow::DesignWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("FormDesign"));
+    setWindowTitle(QStringLiteral("Вельтарин: проектирование"));
+    setFixedSize(551, 680);
+    MoveOntoScreen(this, {120, 20});
+    setWindowIcon(ProgramIcon());
+    SetBackground(this, palette().color(QPalette::Button));
+
+    Button1 = NewButton(this, "Button1", {0, 0, 185, 25}, QStringLiteral("Калибр провода"), Bold(11, colors::Blue));
+    Button2 = NewButton(this, "Button2", {184, 0, 184, 25}, QStringLiteral("Нагреватель"), Bold(11));
+    Button3 = NewButton(this, "Button3", {367, 0, 184, 25}, QStringLiteral("Падение напряжения"), Bold(11));
+    Frame1 = new GaugePanel(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame2 = new HeaterPanel(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame3 = new DropPanel(this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    for (QPushButton *button : ModeButtons())
+        button->setCursor(Qt::PointingHandCursor);
+
+    // The start mode, as a mode button leaves it but for the focus.
+    Button1->setEnabled(false);
+    Frame2->hide();
+    Frame3->hide();
+    SetTabOrder({Button1, Button2, Button3, Frame1, Frame2, Frame3});
+
+    // As in the main window: the window takes the focus from the button that
+    // disables itself, then the mode's first field takes it.
+    for (QPushButton *button : ModeButtons())
+        connect(button, &QAbstractButton::clicked, this, [this] { setFocus(Qt::OtherFocusReason); });
+    OnClick(Button1, this, &DesignWindow::Button1Click);
+    OnClick(Button2, this, &DesignWindow::Button2Click);
+    OnClick(Button3, this, &DesignWindow::Button3Click);
+}
+
+std::array<QPushButton *, 3> DesignWindow::ModeButtons() const { return {Button1, Button2, Button3}; }
+
+std::array<DesignPanel *, 3> DesignWindow::Panels() const { return {Frame1, Frame2, Frame3}; }
+
+void DesignWindow::Button1Click() { EnterMode(Button1, Frame1); }
+
+void DesignWindow::Button2Click() { EnterMode(Button2, Frame2); }
+
+void DesignWindow::Button3Click() { EnterMode(Button3, Frame3); }
+
+void DesignWindow::EnterMode(QPushButton *button, DesignPanel *panel)
+{
+    for (QPushButton *each : ModeButtons())
+        each->setEnabled(each != button);
+    for (DesignPanel *each : Panels())
+        each->setVisible(each == panel);
+    Announce(this, panel->accessibleName());
+    panel->FirstField()->setFocus(Qt::OtherFocusReason);
+}

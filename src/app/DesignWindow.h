@@ -1,0 +1,43 @@
+#pragma once
+
+// The design window "Вельтарин: проектирование" (veltarin --design): three
+// mode buttons along the top, as in the main window, and under them the
+// panel of the mode: wire gauges, heating element, voltage drop.
+
+#include <QWidget>
+#include <array>
+
+class QPushButton;
+class DesignPanel;
+class GaugePanel;
+class HeaterPanel;
+class DropPanel;
+
+class DesignWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit DesignWindow(QWidget *parent = nullptr);
+
+    QPushButton *Button1;  // "Калибр провода"
+    QPushButton *Button2;  // "Нагреватель"
+    QPushButton *Button3;  // "Падение напряжения"
+    GaugePanel *Frame1;
+    HeaterPanel *Frame2;
+    DropPanel *Frame3;
+
+    std::array<QPushButton *, 3> ModeButtons() const;
+    std::array<DesignPanel *, 3> Panels() const;
+
+public slots:
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+private:
+    // Disables the mode's button, shows only its panel, has a screen reader
+    // speak the panel and puts the focus into its first field.
+    void EnterMode(QPushButton *button, DesignPanel *panel);
+};
+
+// The design window, created only for `veltarin --design`.
+extern DesignWindow *FormDesign;

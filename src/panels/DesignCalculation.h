@@ -1,0 +1,71 @@
+#pragma once
+
+// Where the design window meets the core: the texts of a panel go in, and
+// what the window shows comes out: the results' texts, the warnings and the
+// working. Every figure is the core's (GaugeSize, MatchGauge, Heater,
+// VoltageDrop), written as the command line writes it, so the two agree to
+// the last digit.
+
+#include "core/Calculations.h"
+#include "core/WireGauges.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+
+namespace design {
+
+// The captions of the inputs, which the warnings name as well.
+inline const QString kDiameterCaption = QStringLiteral("Диаметр провода (мм)");
+inline const QString kAreaCaption = QStringLiteral("Площадь сечения (мм кв.)");
+inline const QString kPowerCaption = QStringLiteral("Мощность (Вт)");
+inline const QString kVoltageCaption = QStringLiteral("Напряжение (В)");
+inline const QString kLineVoltageCaption = QStringLiteral("Линейное напряжение (В)");
+inline const QString kCurrentCaption = QStringLiteral("Ток (А)");
+inline const QString kLineLengthCaption = QStringLiteral("Длина линии (м)");
+
+// The message of a size the series does not have.
+inline const QString kNoSuchSize = QStringLiteral("В РЯДУ НЕТ ТАКОГО РАЗМЕРА");
+
+struct Answer {
+    calc::Outcome::Ending ending = calc::Outcome::Ending::Shown;
+    QString message;  // Reported: the error window's text
+    ErrorKind uncaughtKind = ErrorKind::InvalidOp;  // Uncaught: for the default error box
+    std::string uncaughtMessage;
+    QStringList results;   // Shown: each result's value and unit, empty where the inputs give none
+    QStringList warnings;  // Shown: about inputs outside where a formula holds
+    QStringList working;   // Shown: the formulas, the values read and the steps
+};
+
+struct GaugeTexts {
+    calc::GaugeSeries series = calc::GaugeSeries::Awg;
+    bool bySize = true;  // a size of the series is given; otherwise one is matched to the wire
+    QString size;
+    calc::Measure measure = calc::Measure::Diameter;
+    QString wire;
+    calc::GaugeRounding rounding = calc::GaugeRounding::Nearest;
+    std::optional<QString> resistivity;  // with a material
+};
+
+struct HeaterTexts {
+    QString power, voltage, resistivity, alpha;
+    QString diameter;  // blank: the heating-element table's
+};
+
+struct DropTexts {
+    QString current, length, wire;
+    calc::Measure measure = calc::Measure::Diameter;
+    QString resistivity;
+    bool threePhase = false;
+    QString voltage;  // blank: none
+};
+
+// Results: size, diameter, area, resistance of 1 m.
+Answer Gauge(const GaugeTexts &in, char16_t separator);
+// Results: current, hot and cold resistance, diameter, length, surface load.
+Answer Heater(const HeaterTexts &in, char16_t separator);
+// Results: drop, loss, drop in per cent.
+Answer Drop(const DropTexts &in, char16_t separator);
+
+}  // namespace design

@@ -1,0 +1,121 @@
+#include "panels/DesignPanel.h"
+
+#include "app/ErrorWindow.h"
+#include "widgets/Access.h"
+#include "widgets/Controls.h"
+#include "widgets/SeparatorSetting.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// Every panel lies under the mode buttons and fills the window.
+constexpr QRect kPanelPlace{0, 25, 551, 655};
+constexpr int kResultRowPitch = 27;
+
+}  // namespace
+
+DesignPanel::DesignPanel(QWidget *parent, const QString &title) : QFrame(parent)
+{
+    setGeometry(kPanelPlace);
+    setAccessibleName(title);
+    GroupBox1 = NewGroupBox(this, "GroupBox1", {0, 0, 551, 71}, title);
+}
+
+void DesignPanel::AddMaterialBox(QRect place, int row)
+{
+    MaterialBox &m = Material;
+    SelectorControls &c = m.controls;
+    m.box = NewGroupBox(this, "GroupBox2", place, QStringLiteral("Материалы"));
+    c.list = NewComboBox(m.box, "ComboBox1", {5, 20, 176, 21});
+    c.customCaption = NewLabel(m.box, "Label1", {13, 60, 161, 13}, QStringLiteral("Введите собственное значение"));
+    c.customField = NewEdit(m.box, "Edit1", {5, 75, 176, 21});
+    c.customButton = NewButton(m.box, "Button1", {55, 110, 75, 25}, QStringLiteral("OK"), Bold(11));
+    m.prefix = NewLabel(m.box, "Label2", {5, 145, 26, 21}, QStringLiteral("P="), Bold(16));
+    c.coefficient = NewLabel(m.box, "Label3", {30, 145, 151, 20}, QString(), Bold(16));
+    m.selector = MaterialSelector(kResistivityTable, c, CustomRowFill::PutZero);
+    m.selector.SelectRow(row);
+    m.selector.ShowCoefficientOf(row);
+    m.selector.HideCustomControls();
+    OnChange(c.list, this, &DesignPanel::ComboBox1Change);
+    OnClick(c.customButton, this, &DesignPanel::Button1Click);
+}
+
+void DesignPanel::ComboBox1Change() { Material.selector.Change(); }
+
+void DesignPanel::Button1Click() { Material.selector.ConfirmCustom(); }
+
+void DesignPanel::AddLowerPart(int top, const QStringList &captions)
+{
+    BitBtn1 = NewButton(this, "BitBtn1", {215, top, 121, 31}, QStringLiteral("РЕЗУЛЬТАТ"), Bold(16, colors::Red));
+    int y = top + 38;
+    for (const QString &caption : captions) {
+        QLabel *label = NewLabel(this, "ResultCaption", {5, y + 5, 250, 17}, caption, Regular(13));
+        QLabel *result = NewResultLabel(this, "Result", {260, y, 291, 25});
+        result->clear();
+        result->setAccessibleName(caption);
+        ResultCaptions << label;
+        Results << result;
+        y += kResultRowPitch;
+    }
+    Warnings = NewLabel(this, "Warnings", {0, y + 4, 551, 36}, QString(), {13, true, colors::Yellow, colors::Black});
+    Warnings->setWordWrap(true);
+    Warnings->setContentsMargins(5, 1, 5, 1);
+    Warnings->setAccessibleName(QStringLiteral("Предупреждение"));
+    Warnings->hide();
+    WorkingCaption = NewLabel(this, "WorkingCaption", {5, y + 44, 200, 13}, QStringLiteral("Ход расчета"));
+    Working = NewTextBox(this, "Working", {0, y + 59, 551, kPanelPlace.height() - (y + 59)});
+    // Its scroll bars and the frames around them go by its name too.
+    Working->setAccessibleName(WorkingCaption->text());
+    for (QWidget *part : Working->findChildren<QWidget *>())
+        part->setAccessibleName(WorkingCaption->text());
+    OnClick(BitBtn1, this, &DesignPanel::BitBtn1Click);
+}
+
+void DesignPanel::BitBtn1Click()
+{
+    const design::Answer answer = Calculate();
+    switch (answer.ending) {
+    case calc::Outcome::Ending::Shown:
+        ShowAnswer(answer);
+        return;
+    case calc::Outcome::Ending::Reported:
+        ClearAnswer();
+        ReportErrorFrom(window(), answer.message);
+        return;
+    case calc::Outcome::Ending::Uncaught:
+        ClearAnswer();
+        throw Exception(answer.uncaughtKind, answer.uncaughtMessage);
+    }
+}
+
+void DesignPanel::ShowAnswer(const design::Answer &answer)
+{
+    QStringList spoken;
+    for (qsizetype i = 0; i < Results.size(); ++i) {
+        const QString text = answer.results.value(i);
+        Results[i]->setText(text);
+        if (!text.isEmpty())
+            spoken << ResultCaptions[i]->text() + QStringLiteral(": ") + text;
+    }
+    Warnings->setText(answer.warnings.isEmpty()
+                          ? QString()
+                          : QStringLiteral("Предупреждение: ") + answer.warnings.join(QStringLiteral("; ")));
+    Warnings->setVisible(!answer.warnings.isEmpty());
+    Working->setPlainText(answer.working.join(u'\n'));
+    Announce(this, spoken.join(QStringLiteral("; ")));
+    if (!answer.warnings.isEmpty())
+        Announce(this, Warnings->text());
+}
+
+void DesignPanel::ClearAnswer()
+{
+    for (QLabel *result : Results)
+        result->clear();
+    Warnings->clear();
+    Warnings->hide();
+    Working->clear();
+}

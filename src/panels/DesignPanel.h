@@ -1,0 +1,64 @@
+#pragma once
+
+// What the three panels of the design window share: the group box that names
+// the mode, the material box with the main window's material selector, and
+// the lower part: "РЕЗУЛЬТАТ", a result label for each result (its caption
+// beside it), the warning line and the "Ход расчета" box with the working.
+
+#include "panels/DesignCalculation.h"
+#include "widgets/MaterialSelector.h"
+
+#include <QFrame>
+#include <QList>
+
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The material box: the selector's list, own value's caption, field and
+// "OK", and the coefficient line "P=" with its value, as in the resistance panel.
+struct MaterialBox {
+    QGroupBox *box = nullptr;
+    QLabel *prefix = nullptr;
+    SelectorControls controls;
+    MaterialSelector selector;
+};
+
+class DesignPanel : public QFrame {
+    Q_OBJECT
+public:
+    // The panel of a mode, named `title` for a screen reader and in its group box.
+    DesignPanel(QWidget *parent, const QString &title);
+
+    QGroupBox *GroupBox1;
+    QPushButton *BitBtn1;  // "РЕЗУЛЬТАТ"
+    QList<QLabel *> ResultCaptions;
+    QList<QLabel *> Results;
+    QLabel *Warnings;
+    QLabel *WorkingCaption;
+    QPlainTextEdit *Working;
+    MaterialBox Material;
+
+    // Where a mode button puts the focus: the first field the user types into.
+    virtual QWidget *FirstField() const = 0;
+
+public slots:
+    void ComboBox1Change();
+    void Button1Click();
+    void BitBtn1Click();
+
+protected:
+    // The panel's texts through the adapter (DesignCalculation.h).
+    virtual design::Answer Calculate() const = 0;
+
+    // Builds the material box at `place`, with `row` chosen.
+    void AddMaterialBox(QRect place, int row);
+    // Builds the lower part from `top` down: "РЕЗУЛЬТАТ", one result row per
+    // caption, the warning line and the working, which fills the rest.
+    void AddLowerPart(int top, const QStringList &captions);
+
+private:
+    void ShowAnswer(const design::Answer &answer);
+    void ClearAnswer();
+};

@@ -1,0 +1,435 @@
+// The design window driven as a user does: each mode's inputs typed, its
+// results compared with what veltarin-calc answers for the same inputs (the
+// command line's own calculation, in-process), its errors and warnings, the
+// mode buttons, the focus and Enter.
+
+#include "support/TestSupport.h"
+
+#include "app/DesignWindow.h"
+#include "app/ErrorWindow.h"
+#include "app/MainWindow.h"
+#include "app/Startup.h"
+#include "frontends/cli/Arguments.h"
+#include "frontends/cli/Calculation.h"
+#include "panels/DropPanel.h"
+#include "panels/GaugePanel.h"
+#include "panels/HeaterPanel.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+
+using namespace testsupport;
+
+namespace {
+
+DesignWindow &W() { return *FormDesign; }
+
+QString AccessibleName(QWidget *widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); }
+
+// What veltarin-calc answers for its arguments (split at blanks): each value
+// with its unit, as a result label shows them, or its error; the gauge's
+// series, which the window shows by its radio button, left out.
+struct CliAnswer {
+    QStringList results;
+    QString error;
+    qsizetype warnings = 0;
+};
+
+CliAnswer Cli(const QString &arguments)
+{
+    const QStringList words = arguments.split(u' ', Qt::SkipEmptyParts);
+    const cli::Invocation invocation = cli::ReadArguments(words);
+    if (!invocation.usageError.isEmpty())
+        return {{}, QStringLiteral("usage: ") + invocation.usageError};
+    const cli::Result result = cli::Compute(invocation.request, u',', false);
+    CliAnswer answer{{}, result.error, result.warnings.size()};
+    for (const cli::Field &field : result.fields)
+        if (field.label != QStringLiteral("ряд"))
+            answer.results << (field.unit.isEmpty() ? field.value : field.value + u' ' + field.unit);
+    return answer;
+}
+
+// The message of the error window, or an empty text while the design window
+// is the one shown.
+QString DesignError()
+{
+    if (FormDesign->isVisible() == Form4->isVisible() || Form1->isVisible())
+        return QStringLiteral("<not one window shown>");
+    return Form4->isVisible() ? Form4->Label2->text() : QString();
+}
+
+QStringList ShownResults(const DesignPanel *panel)
+{
+    QStringList texts;
+    for (const QLabel *result : panel->Results)
+        if (!result->text().isEmpty())
+            texts << result->text();
+    return texts;
+}
+
+// Chooses a material row, or the own value: the custom row, the text typed
+// and "OK" pressed.
+void ChooseMaterial(DesignPanel *panel, int row, const QString &own = {})
+{
+    if (own.isEmpty()) {
+        Choose(panel->Material.controls.list, row);
+        return;
+    }
+    Choose(panel->Material.controls.list, panel->Material.selector.CustomRow());
+    Type(panel->Material.controls.customField, own);
+    Click(panel->Material.controls.customButton);
+}
+
+// Presses "РЕЗУЛЬТАТ" and checks the answer: the results veltarin-calc gives
+// for `cli`, or the error `message` (which veltarin-calc meets too, in its
+// words) with the results empty and the error window's "OK" leading back;
+// a warning shown where `warning` is not empty, none elsewhere.
+void CheckAnswer(DesignPanel *panel, const QString &cli, const QString &message, const QString &warning)
+{
+    Click(panel->BitBtn1);
+    const CliAnswer expected = Cli(cli);
+    QCOMPARE(DesignError(), message);
+    if (!message.isEmpty()) {
+        QVERIFY2(!expected.error.isEmpty(), "veltarin-calc computes what the window reports");
+        QCOMPARE(ShownResults(panel), QStringList());
+        QVERIFY(Form4->Label2->fontMetrics().horizontalAdvance(message) <= Form4->Label2->width());
+        PressErrorOk();
+        QCOMPARE(DesignError(), QString());
+        QVERIFY(!Form1->isVisible());
+        return;
+    }
+    QCOMPARE(expected.error, QString());
+    QCOMPARE(ShownResults(panel), expected.results);
+    QCOMPARE(panel->Warnings->isVisible(), !warning.isEmpty());
+    QVERIFY2(panel->Warnings->text().contains(warning), qPrintable(panel->Warnings->text()));
+    QCOMPARE(expected.warnings > 0, !warning.isEmpty());
+    QVERIFY(!panel->Working->toPlainText().isEmpty());
+}
+
+}  // namespace
+
+class DesignTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        StartProgram();
+        Form1->hide();
+        CreateDesignWindow();
+        FormDesign->show();
+    }
+    void cleanup() { QVERIFY2(UnexpectedModalBox().isEmpty(), qPrintable(UnexpectedModalBox())); }
+
+    void startState()
+    {
+        QCOMPARE(W().windowTitle(), QStringLiteral("Вельтарин: проектирование"));
+        // Room for a title bar and a task bar on a screen of 1024 × 768.
+        QVERIFY(W().width() <= 1024 && W().height() <= 700);
+        QCOMPARE(W().minimumSize(), W().maximumSize());
+        for (QPushButton *button : W().ModeButtons())
+            QCOMPARE(button->isEnabled(), button != W().Button1);
+        for (DesignPanel *panel : W().Panels()) {
+            QCOMPARE(Shown(panel), panel == W().Frame1);
+            QCOMPARE(ShownResults(panel), QStringList());
+        }
+        QCOMPARE(W().Frame2->Material.controls.coefficient->text(), QStringLiteral("1,1"));
+        QCOMPARE(W().Frame3->Material.controls.coefficient->text(), QStringLiteral("0,0175"));
+        QVERIFY(!Shown(W().Frame2->AlphaField));
+    }
+
+    void gauge_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("size");  // empty: matched to the wire below
+        QTest::addColumn<QString>("wire");  // "d 0,5" by diameter, "S 1" by area
+        QTest::addColumn<QString>("round");
+        QTest::addColumn<int>("material");  // -1: none
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QString>("cli");
+        QTest::addColumn<QString>("message");
+        const QString bad = QString::fromUtf16(kBadNumber);
+        QTest::newRow("AWG 24, copper") << "AWG" << "24" << "" << "" << 0 << "" << "gauge --awg 24 --material медь" << "";
+        QTest::newRow("AWG 0000 is 4/0") << "AWG" << "0000" << "" << "" << -1 << "" << "gauge --awg 4/0" << "";
+        QTest::newRow("SWG 7/0, aluminium") << "SWG" << "7/0" << "" << "" << 1 << "" << "gauge --swg 7/0 --material алюминий" << "";
+        QTest::newRow("metric 2,5, own coefficient") << "Метрический ряд" << " 2,5 " << "" << "" << 0 << "0,05"
+                                                     << "gauge --metric 2,5 --resistivity 0,05" << "";
+        QTest::newRow("AWG nearest to 0,5 mm") << "AWG" << "" << "d 0,5" << "Ближайший" << -1 << ""
+                                               << "gauge --to awg --diameter 0,5" << "";
+        QTest::newRow("SWG up from 1 mm²") << "SWG" << "" << "S 1" << "Не тоньше" << 7 << ""
+                                          << "gauge --to swg --area 1 --round up --material нихром" << "";
+        QTest::newRow("metric down from 2 mm²") << "Метрический ряд" << "" << "S 2" << "Не толще" << 0 << ""
+                                                << "gauge --to metric --area 2 --round down --material медь" << "";
+        QTest::newRow("no such size") << "AWG" << "57" << "" << "" << 0 << "" << "gauge --awg 57"
+                                      << "В РЯДУ НЕТ ТАКОГО РАЗМЕРА";
+        QTest::newRow("metric size with a point") << "Метрический ряд" << "2.5" << "" << "" << -1 << ""
+                                                  << "gauge --metric 2.5" << "В РЯДУ НЕТ ТАКОГО РАЗМЕРА";
+        QTest::newRow("outside the series") << "AWG" << "" << "d 20" << "Не тоньше" << 0 << ""
+                                            << "gauge --to awg --diameter 20 --round up" << "ПРОВОД ВНЕ РЯДА СТАНДАРТНЫХ РАЗМЕРОВ";
+        QTest::newRow("wire not a number") << "SWG" << "" << "d 0,5x" << "Ближайший" << 0 << ""
+                                           << "gauge --to swg --diameter 0,5x" << bad;
+        QTest::newRow("own coefficient not a number") << "AWG" << "10" << "" << "" << 0 << "abc"
+                                                      << "gauge --awg 10 --resistivity abc" << bad;
+    }
+    void gauge()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, size);
+        QFETCH(QString, wire);
+        QFETCH(QString, round);
+        QFETCH(int, material);
+        QFETCH(QString, own);
+        QFETCH(QString, cli);
+        QFETCH(QString, message);
+        GaugePanel *p = W().Frame1;
+        for (QRadioButton *each : {p->SeriesAwg, p->SeriesSwg, p->SeriesMetric})
+            if (each->text() == series)
+                Click(each);
+        if (size.isEmpty()) {
+            Click(p->GivenWire);
+            Click(wire.startsWith(u'd') ? p->ByDiameter : p->ByArea);
+            Type(p->WireField, wire.mid(2));
+            for (QRadioButton *rounding : {p->RoundNearest, p->RoundUp, p->RoundDown})
+                if (rounding->text() == round)
+                    Click(rounding);
+        } else {
+            TypeIntoList(p->SizeList, size);
+        }
+        if (material < 0)
+            Click(p->WithMaterial);
+        else
+            ChooseMaterial(p, material, own);
+        CheckAnswer(p, cli, message, {});
+    }
+
+    void heater_data()
+    {
+        QTest::addColumn<QString>("power");
+        QTest::addColumn<QString>("voltage");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<int>("material");
+        QTest::addColumn<QString>("own");  // "p a": own resistivity and temperature coefficient
+        QTest::addColumn<QString>("cli");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("warning");
+        const QString bad = QString::fromUtf16(kBadNumber);
+        QTest::newRow("1000 W at 220 V") << "1000" << "220" << "" << 7 << "" << "heater --power 1000 --voltage 220" << "" << "";
+        QTest::newRow("blank diameter is the table's") << "500" << "127" << " \t" << 7 << "" << "heater --power 500 --voltage 127"
+                                                       << "" << "";
+        QTest::newRow("diameter given") << "1000" << "220" << "1" << 7 << "" << "heater --power 1000 --voltage 220 --diameter 1"
+                                        << "" << "";
+        QTest::newRow("constantan") << "200" << "36" << "" << 5 << "" << "heater --power 200 --voltage 36 --material константан"
+                                    << "" << "";
+        QTest::newRow("own material") << "1000" << "220" << "" << 8 << "1,2 0,0002"
+                                      << "heater --power 1000 --voltage 220 --resistivity 1,2 --alpha 0,0002" << "" << "";
+        QTest::newRow("thinner than the table") << "1000" << "220" << "0,1" << 7 << ""
+                                                << "heater --power 1000 --voltage 220 --diameter 0,1" << ""
+                                                << "диаметр тоньше, чем по таблице";
+        QTest::newRow("beyond the table, diameter given") << "3000" << "220" << "1" << 7 << ""
+                                                          << "heater --power 3000 --voltage 220 --diameter 1" << ""
+                                                          << "ток больше 7 А";
+        QTest::newRow("negative diameter") << "1000" << "220" << "-1" << 7 << ""
+                                           << "heater --power 1000 --voltage 220 --diameter -1" << ""
+                                           << "отрицательное значение параметра «Диаметр провода (мм)»: -1";
+        QTest::newRow("beyond the table") << "3000" << "220" << "" << 7 << "" << "heater --power 3000 --voltage 220"
+                                          << "ТОК БОЛЬШЕ 7 А: ЗАДАЙТЕ ДИАМЕТР ПРОВОДА" << "";
+        QTest::newRow("zero power") << "0" << "220" << "" << 7 << "" << "heater --power 0 --voltage 220"
+                                    << "МОЩНОСТЬ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ" << "";
+        QTest::newRow("negative voltage") << "1000" << "-220" << "" << 7 << "" << "heater --power 1000 --voltage -220"
+                                          << "НАПРЯЖЕНИЕ ДОЛЖНО БЫТЬ БОЛЬШЕ НУЛЯ" << "";
+        QTest::newRow("power not a number") << "1 000" << "220" << "" << 7 << "" << "heater --power 1x --voltage 220" << bad << "";
+        QTest::newRow("own coefficient not confirmed") << "1000" << "220" << "" << 8 << "" << "heater --power 1000 --voltage 220 --resistivity x --alpha 0"
+                                                       << bad << "";
+        QTest::newRow("own temperature coefficient empty") << "1000" << "220" << "" << 8 << "1,2 "
+                                                           << "heater --power 1000 --voltage 220 --resistivity 1,2 --alpha x" << bad << "";
+    }
+    void heater()
+    {
+        QFETCH(QString, power);
+        QFETCH(QString, voltage);
+        QFETCH(QString, diameter);
+        QFETCH(int, material);
+        QFETCH(QString, own);
+        QFETCH(QString, cli);
+        QFETCH(QString, message);
+        QFETCH(QString, warning);
+        Click(W().Button2);
+        HeaterPanel *p = W().Frame2;
+        Type(p->PowerField, power);
+        Type(p->VoltageField, voltage);
+        Type(p->DiameterField, diameter);
+        if (material != 7)
+            Choose(p->Material.controls.list, material);
+        QCOMPARE(Shown(p->AlphaField), material == p->Material.selector.CustomRow());
+        if (!own.isEmpty()) {
+            ChooseMaterial(p, material, own.section(u' ', 0, 0));
+            Type(p->AlphaField, own.section(u' ', 1));
+        }
+        CheckAnswer(p, cli, message, warning);
+    }
+
+    void drop_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("wire");  // "d 1,38" by diameter, "S 1,5" by area
+        QTest::addColumn<bool>("threePhases");
+        QTest::addColumn<QString>("voltage");
+        QTest::addColumn<int>("material");
+        QTest::addColumn<QString>("cli");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("warning");
+        const QString bad = QString::fromUtf16(kBadNumber);
+        const QString zero = QString::fromUtf16(kZeroValue);
+        QTest::newRow("three phases at 400 V") << "10" << "20" << "S 1,5" << true << "400" << 0
+                                               << "drop --current 10 --length 20 --area 1,5 --phases 3 --voltage 400" << "" << "";
+        QTest::newRow("one phase, no voltage") << "10" << "20" << "d 1,38" << false << "" << 0
+                                               << "drop --current 10 --length 20 --diameter 1,38" << "" << "";
+        QTest::newRow("aluminium by diameter") << "25" << "100" << "d 4" << false << "230" << 1
+                                               << "drop --current 25 --length 100 --diameter 4 --voltage 230 --material алюминий"
+                                               << "" << "";
+        QTest::newRow("more than 5 %") << "16" << "50" << "S 1,5" << false << "230" << 0
+                                       << "drop --current 16 --length 50 --area 1,5 --voltage 230" << ""
+                                       << "падение напряжения больше 5 %";
+        QTest::newRow("negative length") << "10" << "-20" << "S 2,5" << false << "" << 0
+                                         << "drop --current 10 --length -20 --area 2,5" << ""
+                                         << "отрицательное значение параметра «Длина линии (м)»: -20";
+        QTest::newRow("zero area") << "10" << "20" << "S 0" << false << "" << 0 << "drop --current 10 --length 20 --area 0"
+                                   << zero << "";
+        QTest::newRow("zero voltage") << "10" << "20" << "S 1" << true << "0" << 0
+                                      << "drop --current 10 --length 20 --area 1 --phases 3 --voltage 0" << zero << "";
+        QTest::newRow("current not a number") << "1 0" << "20" << "S 1" << false << "" << 0
+                                              << "drop --current 1x --length 20 --area 1" << bad << "";
+    }
+    void drop()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, length);
+        QFETCH(QString, wire);
+        QFETCH(bool, threePhases);
+        QFETCH(QString, voltage);
+        QFETCH(int, material);
+        QFETCH(QString, cli);
+        QFETCH(QString, message);
+        QFETCH(QString, warning);
+        Click(W().Button3);
+        DropPanel *p = W().Frame3;
+        if (threePhases)
+            Click(p->ThreePhases);
+        QCOMPARE(AccessibleName(p->VoltageField), threePhases ? QStringLiteral("Линейное напряжение (В)")
+                                                                : QStringLiteral("Напряжение (В)"));
+        Type(p->CurrentField, current);
+        Type(p->LengthField, length);
+        Click(wire.startsWith(u'd') ? p->ByDiameter : p->ByArea);
+        QCOMPARE(AccessibleName(p->WireField), wire.startsWith(u'd') ? QStringLiteral("Диаметр провода (мм)")
+                                                                       : QStringLiteral("Площадь сечения (мм кв.)"));
+        Type(p->WireField, wire.mid(2));
+        Type(p->VoltageField, voltage);
+        if (material != 0)
+            Choose(p->Material.controls.list, material);
+        CheckAnswer(p, cli, message, warning);
+    }
+
+    // An error no stage catches goes to the default error box, as in the
+    // main window, and the results stay empty.
+    void overflowEndsInDefaultErrorBox()
+    {
+        Click(W().Button3);
+        DropPanel *p = W().Frame3;
+        Type(p->CurrentField, QStringLiteral("1E2000"));
+        Type(p->LengthField, QStringLiteral("1E2000"));
+        Click(p->ByArea);
+        Type(p->WireField, QStringLiteral("1"));
+        const QString box = DefaultErrorBoxDuring([p] { Click(p->BitBtn1); });
+        QCOMPARE(box, QStringLiteral("tst_design|Floating point overflow."));
+        QCOMPARE(DesignError(), QString());
+        QCOMPARE(ShownResults(p), QStringList());
+    }
+
+    // Under a locale whose separator is the point, sizes, coefficients and
+    // results are written with it.
+    void pointSeparator()
+    {
+        StartProgram(u'.');
+        Form1->hide();
+        CreateDesignWindow();
+        FormDesign->show();
+        GaugePanel *p = W().Frame1;
+        Click(p->SeriesMetric);
+        QVERIFY(p->SizeList->findText(QStringLiteral("1.5")) >= 0);
+        QCOMPARE(p->Material.controls.coefficient->text(), QStringLiteral("0.0175"));
+        TypeIntoList(p->SizeList, QStringLiteral("1.5"));
+        Click(p->BitBtn1);
+        QCOMPARE(p->Results[1]->text(), QStringLiteral("1.38021737418423 мм"));
+    }
+
+    // A mode button shows its panel alone and puts the focus into its first
+    // field, where Enter presses "РЕЗУЛЬТАТ"; each other field does too.
+    void modeButtonsAndEnter_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("Калибр провода") << 0;
+        QTest::newRow("Нагреватель") << 1;
+        QTest::newRow("Падение напряжения") << 2;
+    }
+    void modeButtonsAndEnter()
+    {
+        QFETCH(int, mode);
+        W().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&W()));
+        QPushButton *button = W().ModeButtons()[mode];
+        DesignPanel *panel = W().Panels()[mode];
+        if (mode == 0)
+            Click(W().Button2);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Return);
+        for (QPushButton *each : W().ModeButtons())
+            QCOMPARE(each->isEnabled(), each != button);
+        for (DesignPanel *each : W().Panels())
+            QCOMPARE(Shown(each), each == panel);
+        QCOMPARE(QApplication::focusWidget(), panel->FirstField());
+
+        int pressed = 0;
+        connect(panel->BitBtn1, &QAbstractButton::clicked, this, [&pressed] { ++pressed; });
+        QList<QWidget *> fields;
+        for (QLineEdit *field : panel->findChildren<QLineEdit *>())
+            if (field->isVisibleTo(panel) && field->isEnabled() && field->parentWidget() == panel)
+                fields << field;
+        for (QWidget *field : fields)
+            QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClick(panel->FirstField(), Qt::Key_Return);
+        if (Form4->isVisible())
+            PressErrorOk();
+        QCOMPARE(pressed, fields.size() + 1);
+        QVERIFY(FormDesign->isVisible());
+    }
+
+    // Every field and list has a name from its caption, distinct within its
+    // panel; every result is named by its caption.
+    void controlsAreNamed()
+    {
+        for (DesignPanel *panel : W().Panels()) {
+            QStringList names;
+            for (QWidget *control : panel->findChildren<QWidget *>()) {
+                if (!qobject_cast<QLineEdit *>(control) && !qobject_cast<QComboBox *>(control))
+                    continue;
+                if (qobject_cast<QComboBox *>(control->parentWidget()))
+                    continue;
+                QVERIFY2(!AccessibleName(control).isEmpty(), qPrintable(control->objectName()));
+                names << AccessibleName(control);
+            }
+            const qsizetype count = names.size();
+            names.removeDuplicates();
+            QCOMPARE(names.size(), count);
+            for (qsizetype i = 0; i < panel->Results.size(); ++i)
+                QCOMPARE(panel->Results[i]->accessibleName(), panel->ResultCaptions[i]->text());
+            QCOMPARE(panel->Working->accessibleName(), QStringLiteral("Ход расчета"));
+        }
+        QCOMPARE(AccessibleName(W().Frame1->SizeList), QStringLiteral("Размер"));
+        Click(W().Frame1->GivenWire);
+        Click(W().Frame1->ByArea);
+        QCOMPARE(AccessibleName(W().Frame1->WireField), QStringLiteral("Площадь сечения (мм кв.)"));
+    }
+};
+
+VELTARIN_TEST_MAIN(DesignTest)
+#include "tst_design.moc"
