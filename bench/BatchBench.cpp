@@ -46,7 +46,7 @@ const char *const kCalculations[] = {
     "# a comment",
 };
 
-// Gauges both ways, heaters and drops, and lines that fail.
+// Gauges both ways, heaters (one with its coil) and drops, and lines that fail.
 const char *const kNewCalculations[] = {
     "gauge --awg 24 --material медь",
     "gauge --swg 18",
@@ -55,6 +55,7 @@ const char *const kNewCalculations[] = {
     "gauge --to metric --area 3 --round up",
     "heater --power 1000 --voltage 220",
     "heater --power 500 --voltage 36 --diameter 1",
+    "heater --power 1000 --voltage 220 --mandrel 4 --pitch 1,5",
     "drop --current 10 --length 20 --area 1,5",
     "drop --current 16 --length 50 --diameter 2 --phases 3 --voltage 400",
     "heater --power 2000 --voltage 220",

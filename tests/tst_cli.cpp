@@ -749,6 +749,39 @@ private slots:
                                                             "длина\t15,4757424234278\tм\nповерхностная нагрузка\t4,11574874879674\tВт/см кв.\n"
                                                          << Warned("ток больше 7 А: таблица нагревательных элементов кончается на 7 А, "
                                                                    "диаметр по ней не проверен");
+        // The coil on a mandrel: 1 kW at 220 V, d = 0,65 mm and L = 13,077 m wound on 4 mm.
+        const QStringList coil = {"heater", "--power", "1000", "--voltage", "220", "--mandrel", "4"};
+        QTest::newRow("coil, pitch 2 × d") << coil << 0
+                                           << kHeater1000 + "средний диаметр спирали\t4,65\tмм\nчисло витков\t892,094807383164\n"
+                                                            "длина спирали при шаге 2 × d\t1159,72324959811\tмм\n"
+                                           << "";
+        QTest::newRow("coil, pitch 1,5") << coil + QStringList{"--pitch", "1,5"} << 0
+                                         << kHeater1000 + "средний диаметр спирали\t4,65\tмм\nчисло витков\t890,934623552502\n"
+                                                          "длина спирали\t1336,40193532875\tмм\n"
+                                         << "";
+        QTest::newRow("coil, turns close") << coil + QStringList{"--pitch", "0,9"} << 0
+                                           << kHeater1000 + "средний диаметр спирали\t4,65\tмм\nчисло витков\t893,92714606702\n"
+                                                            "длина спирали\t804,534431460318\tмм\n"
+                                           << Warned("шаг намотки меньше 1,5 диаметра проволоки: раскаленная проволока провисает и может "
+                                                     "замкнуть витки");
+        QTest::newRow("coil, turns at the wire's diameter") << coil + QStringList{"--pitch", "0,65"} << 0
+                                                            << kHeater1000 + "средний диаметр спирали\t4,65\tмм\nчисло витков\t"
+                                                                             "894,737588134277\nдлина спирали\t581,57943228728\tмм\n"
+                                                            << Warned("шаг намотки меньше 1,5 диаметра проволоки: раскаленная проволока "
+                                                                      "провисает и может замкнуть витки");
+        QTest::newRow("coil, turns overlapping") << coil + QStringList{"--pitch", "0,64"} << 1 << ""
+                                                 << "шаг намотки меньше диаметра проволоки: витки легли бы друг на друга\n";
+        QTest::newRow("coil, no mandrel") << QStringList{"heater", "--power", "1000", "--voltage", "220", "--mandrel", "0"} << 1 << ""
+                                          << "диаметр оправки должен быть больше нуля\n";
+        QTest::newRow("coil, negative mandrel") << QStringList{"heater", "--power", "1000", "--voltage", "220", "--mandrel", "-4"} << 1 << ""
+                                                << Warned("отрицательное значение параметра --mandrel: -4") +
+                                                       "диаметр оправки должен быть больше нуля\n";
+        QTest::newRow("coil, no pitch") << coil + QStringList{"--pitch", "0"} << 1 << "" << "шаг намотки должен быть больше нуля\n";
+        QTest::newRow("coil, pitch not a number") << coil + QStringList{"--pitch", "1,5 мм"} << 1 << "" << kBad + u'\n';
+        QTest::newRow("coil beyond the table") << QStringList{"heater", "--power", "2000", "--voltage", "220", "--mandrel", "4"} << 1 << ""
+                                               << QString::fromUtf16(calc::kBeyondHeatingTable) + u'\n';
+        QTest::newRow("pitch without a mandrel") << QStringList{"heater", "--power", "1", "--voltage", "1", "--pitch", "1"} << 2 << ""
+                                                 << Usage("--pitch задается только с --mandrel");
         QTest::newRow("coefficient missing") << QStringList{"heater", "--power", "1", "--voltage", "1", "--resistivity", "1"} << 2 << ""
                                              << Usage("--resistivity и --alpha задаются вместе");
         QTest::newRow("material and coefficient") << QStringList{"heater", "--power", "1", "--voltage", "1", "--material", "медь", "--alpha", "1"}
@@ -899,6 +932,16 @@ private slots:
                                                           "d × d = 0", "1,27 × p = 0,022225", "1,27 × p × L = 0,22225"};
         QTest::newRow("unread input") << QStringList{"length", "--resistance", "x", "--area", "1", "--material", "медь"}
                                       << QStringList{"L = (R × S) / p", "p = 0,0175 Ом·мм кв./м"};
+        QTest::newRow("coil") << QStringList{"heater", "--power", "500", "--voltage", "36", "--mandrel", "10", "--pitch", "3", "--diameter", "1"}
+                              << QStringList{"I = P / U; Rг = (U × U) / P; R18 = Rг / ((700 − 18) × a + 1)",
+                                             "L = ((d × d) × (0,785 × R18)) / p; q = P / (((3,14 × d) × L) × 10)",
+                                             "P = 500 Вт", "U = 36 В", "p = 1,1 Ом·мм кв./м", "a = 0,00017 1/град. по С",
+                                             "I = 13,8888888888889 А", "Rг = 2,592 Ом", "(700 − 18) × a + 1 = 1,11594",
+                                             "R18 = 2,32270552180225 Ом", "d = 1 мм", "L = 1,65756712237706 м",
+                                             "q = 9,60658947925166 Вт/см кв.",
+                                             "Dm = D + d; t = sqrt(((3,14 × Dm) × (3,14 × Dm)) + (s × s))", "N = (L × 1000) / t; l = N × s",
+                                             "D = 10 мм", "s = 3 мм", "Dm = 11 мм", "3,14 × Dm = 34,54 мм", "t = 34,6700389385417 мм",
+                                             "N = 47,8097854264128", "l = 143,429356279239 мм"};
         QTest::newRow("drop, three phases") << QStringList{"drop", "--current", "10", "--length", "20", "--area", "1,5", "--phases", "3", "--voltage", "400"}
                                             << QStringList{"R1 = p × L / S; ΔU = (sqrt(3) × I) × R1; Pп = ((I × I) × R1) × 3", "I = 10 А",
                                                            "L = 20 м", "S = 1,5 мм кв.", "p = 0,0175 Ом·мм кв./м", "R1 = 0,233333333333333 Ом",
@@ -953,6 +996,9 @@ private slots:
         row("heater from the table", {"heater", "--power", "1000", "--voltage", "220"}, "поверхностная нагрузка");
         row("heater of a given wire", {"heater", "--power", "500", "--voltage", "36", "--diameter", "1", "--material", "константан"},
             "поверхностная нагрузка");
+        row("heater with its coil", {"heater", "--power", "1000", "--voltage", "220", "--mandrel", "4"}, "длина спирали при шаге 2 × d");
+        row("coil at a pitch", {"heater", "--power", "500", "--voltage", "36", "--diameter", "1", "--mandrel", "10", "--pitch", "3"},
+            "длина спирали");
         row("drop", {"drop", "--current", "10", "--length", "20", "--diameter", "1"}, "потери");
         row("drop in per cent, three phases", {"drop", "--current", "16", "--length", "50", "--area", "2,5", "--phases", "3", "--voltage", "400"},
             "падение в процентах");
@@ -1042,14 +1088,18 @@ private slots:
                                             "drop --current 10 --length 20 --area 1,5 --phases 3\n"
                                             "gauge --list awg\n"
                                             "drop --current 10 --length 20 --area 1,5 --explain\n"
-                                            "heater --power 2000 --voltage 220\n");
+                                            "heater --power 2000 --voltage 220\n"
+                                            "heater --power 1000 --voltage 220 --mandrel 4\n");
         QCOMPARE(ran.status, 1);
         QCOMPARE(ran.out.split(u'\n'),
                  QStringList({"3,14", "AWG\t24\t0,510559227062572\t0,204626518605904\t0,0852608211235854", "",
                               "4,54545454545455\t48,4\t43,3715074287148\t0,3\t2,785633636217\t38,108784711081",
                               "4,04145188432738\t70", "ошибка: --list в строке пакета не задается",
                               "ошибка: в строке пакета допустим только расчет: команда и ее параметры",
-                              "ошибка: " + QString::fromUtf16(calc::kBeyondHeatingTable), ""}));
+                              "ошибка: " + QString::fromUtf16(calc::kBeyondHeatingTable),
+                              "4,54545454545455\t48,4\t43,3715074287148\t0,65\t13,0770023477965\t3,74669890650591\t4,65\t"
+                              "892,094807383164\t1159,72324959811",
+                              ""}));
         QCOMPARE(ran.err, Warned("строка 4: диаметр тоньше, чем по таблице нагревательных элементов для тока 4,54545454545455 А: 0,65 мм"));
     }
 
@@ -1127,7 +1177,7 @@ private slots:
         QTest::newRow("a wire before --to") << QStringList{"veltarin-calc", "gauge", "--diameter", "1", "--"}
                                             << "--material\n--resistivity\n--to\n--round\n--separator\n--explain\n--help\n";
         QTest::newRow("one coefficient of two") << QStringList{"veltarin-calc", "heater", "--resistivity", "1", "--"}
-                                                << "--alpha\n--diameter\n--power\n--voltage\n--separator\n--explain\n--help\n";
+                                                << "--alpha\n--diameter\n--power\n--voltage\n--mandrel\n--pitch\n--separator\n--explain\n--help\n";
         QTest::newRow("SWG zeros") << QStringList{"veltarin-calc", "gauge", "--swg", "00"} << "0000000\n000000\n00000\n0000\n000\n00\n";
     }
     void completion()

@@ -13,12 +13,14 @@
 #include "core/Extended.h"
 #include "core/ExtendedMpfr.h"
 #include "core/ExtendedX87.h"
+#include "core/HeaterCoil.h"
 #include "core/NumberText.h"
 #include "core/WireConstants.h"
 
 #include <algorithm>
 #include <optional>
 #include <random>
+#include <vector>
 
 #define MPFR_USE_INTMAX_T 1
 #include <mpfr.h>
@@ -145,6 +147,65 @@ Outcome Power(ExtendedEncoding a, ExtendedEncoding b)
     }
 }
 
+// One backend's number under the calculator's error rules, so that the
+// core's formulas written over any number run on either backend.
+template <class Backend>
+class BackendNumber {
+public:
+    BackendNumber() = default;
+    BackendNumber(int value) : value_(Backend::FromInteger(value)) {}  // NOLINT: as Extended's
+    static BackendNumber FromEncoding(ExtendedEncoding encoding) { return Of(Backend::FromEncoding(encoding)); }
+    ExtendedEncoding Encoding() const { return Backend::ToEncoding(value_); }
+
+    friend BackendNumber operator+(BackendNumber a, BackendNumber b) { return Of(Checked::Add(a.value_, b.value_)); }
+    friend BackendNumber operator*(BackendNumber a, BackendNumber b) { return Of(Checked::Multiply(a.value_, b.value_)); }
+    friend BackendNumber operator/(BackendNumber a, BackendNumber b) { return Of(Checked::Divide(a.value_, b.value_)); }
+    friend BackendNumber sqrt(BackendNumber a) { return Of(Checked::SquareRoot(a.value_)); }
+
+private:
+    using Checked = CheckedArithmetic<Backend>;
+    static BackendNumber Of(typename Backend::Storage value)
+    {
+        BackendNumber number;
+        number.value_ = value;
+        return number;
+    }
+    typename Backend::Storage value_{};
+};
+
+// A heater's coil on one backend: each step's encoding as it comes, and the
+// error that ended it, if any. Without a pitch, s = 2 × d as the heater takes it.
+struct CoilRun {
+    std::vector<ExtendedEncoding> steps;
+    std::optional<ErrorKind> error;
+    friend bool operator==(const CoilRun &, const CoilRun &) = default;
+};
+
+template <class Backend>
+CoilRun WindOn(ExtendedEncoding mandrel, ExtendedEncoding wire, ExtendedEncoding pitch, bool pitchGiven, ExtendedEncoding length)
+{
+    using Number = BackendNumber<Backend>;
+    CoilRun run;
+    try {
+        const Number d = Number::FromEncoding(wire);
+        const Number s = pitchGiven ? Number::FromEncoding(pitch) : Number(2) * d;
+        run.steps.push_back(s.Encoding());
+        calc::WindCoil(Number::FromEncoding(mandrel), d, s, Number::FromEncoding(length),
+                       [&run](std::u16string_view, Number value, std::u16string_view) { run.steps.push_back(value.Encoding()); });
+    } catch (const Exception &error) {
+        run.error = error.kind();
+    }
+    return run;
+}
+
+QString Described(const CoilRun &run)
+{
+    QStringList steps;
+    for (ExtendedEncoding step : run.steps)
+        steps << Hex(step);
+    return steps.join(u' ') + u' ' + QString::fromLatin1(backendrun::ErrorName(run.error));
+}
+
 constexpr ExtendedEncoding kLargest = Make(false, kMaxExponent, ~std::uint64_t{0});
 constexpr ExtendedEncoding kSmallestNormal = Make(false, 1, kTop);
 constexpr ExtendedEncoding kSmallestSubnormal = Make(false, 0, 1);
@@ -196,6 +257,34 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("power %1 (seed %2): %3 ^ %4: x87 %5, MPFR %6")
                                      .arg(k).arg(seed).arg(Hex(a), Hex(b), Describe(x87), Describe(mpfr))));
         }
+    }
+
+    // A heater's coil, step by step, over random rows: mostly sizes a coil
+    // has (a mandrel of 0,01 to 1000 mm, a wire of 0,001 to 10 mm and 1 mm
+    // to 10 km, a pitch given or 2 × d), some of every kind.
+    void coilsAgree()
+    {
+        const std::uint64_t seed = Seed();
+        OperandGenerator random(seed);
+        const auto size = [&random](int lowest, int highest) {
+            return random.Chance(0.9) ? Make(false, kBias + random.Pick(lowest, highest), random.Significand()) : random.Any();
+        };
+        int errors = 0;
+        constexpr int kRows = 100000;
+        for (int k = 0; k < kRows; ++k) {
+            const ExtendedEncoding mandrel = size(-7, 10), wire = size(-10, 3), length = size(-10, 13);
+            const ExtendedEncoding pitch = size(-10, 4);
+            const bool pitchGiven = random.Chance(0.5);
+            const CoilRun x87 = WindOn<X87Backend>(mandrel, wire, pitch, pitchGiven, length);
+            const CoilRun mpfr = WindOn<MpfrBackend>(mandrel, wire, pitch, pitchGiven, length);
+            if (!(x87 == mpfr))
+                QFAIL(qPrintable(QStringLiteral("coil %1 (seed %2): D %3, d %4, s %5, L %6: x87 %7; MPFR %8")
+                                     .arg(k).arg(seed)
+                                     .arg(Hex(mandrel), Hex(wire), pitchGiven ? Hex(pitch) : QStringLiteral("2 × d"), Hex(length),
+                                          Described(x87), Described(mpfr))));
+            errors += x87.error ? 1 : 0;
+        }
+        qInfo("%d random coils, %d of them errors, 0 mismatches (seed %llu)", kRows, errors, static_cast<unsigned long long>(seed));
     }
 
     void power_data()

@@ -232,6 +232,8 @@ void CheckHeater(const Request &request, Findings &findings)
         findings.Conflict(QStringLiteral("задайте либо --material, либо --resistivity и --alpha"));
     if (request.Has(Resistivity) != request.Has(Alpha))
         findings.Missing(QStringLiteral("--resistivity и --alpha задаются вместе"));
+    if (request.Has(Pitch) && !request.Has(Mandrel))
+        findings.Missing(QStringLiteral("--pitch задается только с --mandrel"));
 }
 
 void Check(const CommandEntry &command, const Request &request, std::span<const Option> given, Findings &findings)

@@ -5,6 +5,7 @@
 #include "core/DecimalSeparator.h"
 #include "core/Errors.h"
 #include "core/Heater.h"
+#include "core/HeaterCoil.h"
 #include "core/VoltageDrop.h"
 #include "core/WireFormulas.h"
 #include "core/WireGauges.h"
@@ -127,7 +128,7 @@ void WarnOfNegativeInputs(const calc::Outcome &outcome, const ReadOrder &order, 
     const auto read = std::span(outcome.read).first(outcome.readCount);
     if (std::none_of(read.begin(), read.end(), [](Extended value) { return value.IsNegative(); }))
         return;  // the usual case, found by the signs alone
-    for (Option option : {Length, Diameter, Area, Current, Power, Voltage}) {
+    for (Option option : {Length, Diameter, Area, Current, Power, Voltage, Mandrel, Pitch}) {
         const std::optional<std::size_t> place = order.PlaceOf(option, outcome.readCount);
         if (place && outcome.read[*place] < 0)
             warnings << QStringLiteral("отрицательное значение параметра ") + NameOf(option) + QStringLiteral(": ") +
@@ -143,10 +144,8 @@ bool Computed(const calc::Outcome &outcome, const ReadOrder &order, const calc::
     WarnOfNegativeInputs(outcome, order, separator, result.warnings);
     for (const std::u16string &warning : design)
         result.warnings << ToQString(warning);
-    if (Failed(outcome, result))
-        return false;
-    result.computed = true;
-    return true;
+    result.computed = !Failed(outcome, result);
+    return result.computed;
 }
 
 // The computed result's `count` fields, in the storage the result has.
@@ -310,7 +309,23 @@ void GaugeResult(const Request &request, Texts &in, char16_t separator, calc::Tr
         result.fields = GaugeFields(series, outcome.figures, write, separator);
 }
 
-void HeaterResult(Texts &in, char16_t separator, calc::Trace *trace, Result &result)
+// With a mandrel, the coil of the heater's wire: its values follow the heater's.
+void CoilResult(const calc::HeaterFigures &heater, Texts &in, char16_t separator, calc::Trace *trace, Result &result)
+{
+    using enum Option;
+    const calc::CoilOutcome coil =
+        calc::Coil(heater.diameter, heater.length, in[Mandrel], in.Optional(Pitch), separator, trace);
+    if (!Computed(coil.outcome, {Mandrel, Pitch}, coil.warnings, separator, result))
+        return;
+    const calc::CoilFigures &f = coil.figures;
+    const Writer write(separator);
+    result.fields.push_back({QStringLiteral("средний диаметр спирали"), write(f.steps.meanDiameter), QStringLiteral("мм")});
+    result.fields.push_back({QStringLiteral("число витков"), write(f.steps.turns), {}});
+    result.fields.push_back({f.pitchGiven ? QStringLiteral("длина спирали") : QStringLiteral("длина спирали при шаге 2 × d"),
+                             write(f.steps.length), QStringLiteral("мм")});
+}
+
+void HeaterResult(const Request &request, Texts &in, char16_t separator, calc::Trace *trace, Result &result)
 {
     using enum Option;
     in.DefaultMaterial(u"nichrome");
@@ -328,6 +343,8 @@ void HeaterResult(Texts &in, char16_t separator, calc::Trace *trace, Result &res
                      {QStringLiteral("диаметр"), write(f.diameter), QStringLiteral("мм")},
                      {QStringLiteral("длина"), write(f.length), QStringLiteral("м")},
                      {QStringLiteral("поверхностная нагрузка"), write(f.surfaceLoad), QStringLiteral("Вт/см кв.")}};
+    if (request.Has(Mandrel))
+        CoilResult(f, in, separator, trace, result);
 }
 
 void DropResult(const Request &request, Texts &in, char16_t separator, calc::Trace *trace, Result &result)
@@ -377,7 +394,7 @@ void Compute(const Request &request, char16_t separator, bool explain, Result &r
     Texts in(request, separator);
     switch (request.command->command) {
     case Command::Gauge: GaugeResult(request, in, separator, tracing, result); break;
-    case Command::Heater: HeaterResult(in, separator, tracing, result); break;
+    case Command::Heater: HeaterResult(request, in, separator, tracing, result); break;
     case Command::Drop: DropResult(request, in, separator, tracing, result); break;
     default: WindowResult(request, in, separator, tracing, result); break;
     }

@@ -54,6 +54,9 @@ const std::vector<OptionEntry> &Options()
         {To, u"--to", Choice, {}, u"подобрать размер ряда", kSeries},
         {Round, u"--round", Choice, {}, u"как подобрать размер", kRoundings},
         {List, u"--list", Choice, {}, u"вывести все размеры ряда", kSeries},
+        {Mandrel, u"--mandrel", Value, u"D", u"диаметр оправки, на которую наматывается спираль (мм)"},
+        {Pitch, u"--pitch", Value, u"s",
+         u"шаг намотки: расстояние между центрами соседних витков (мм), по умолчанию 2 × d"},
         {Separator, u"--separator", Value, u"ЗНАК",
          u"десятичный разделитель: «,», «.» или другой знак — не цифра, не «+», «-», «E» и не пробел"},
         {Explain, u"--explain", Flag, {},
@@ -111,9 +114,10 @@ std::vector<CommandEntry> CommandTable()
          u"--awg 24 --material медь", {Awg, Swg, Metric, To, Diameter, Area, Round, List, Material, Resistivity}},
         {Command::Heater, u"heater", u"Расчет нагревательного элемента по мощности и напряжению",
          u"ток (А), сопротивление в работе и при 18 град. по С (Ом), диаметр (мм), длина (м), "
-         u"поверхностная нагрузка (Вт/см кв.)",
+         u"поверхностная нагрузка (Вт/см кв.) и, с оправкой, средний диаметр спирали (мм), число витков "
+         u"и длина спирали (мм)",
          {{Power, {}}, {Voltage, {}}}, kResistivityTable, u"--power 1000 --voltage 220",
-         {Material, Resistivity, Alpha, Diameter}},
+         {Material, Resistivity, Alpha, Diameter, Mandrel, Pitch}},
         {Command::Drop, u"drop", u"Расчет падения напряжения и потерь в линии",
          u"падение напряжения (В), потери (Вт) и, с напряжением, падение в процентах",
          {{Current, {}}, {Length, {}}, {Diameter, Area}}, kResistivityTable,

@@ -41,6 +41,8 @@ enum class Option {
     To,
     Round,
     List,
+    Mandrel,
+    Pitch,
     // Taken by every command line, not an input of a command.
     Separator,
     Explain,

@@ -98,7 +98,8 @@ QStringList OwnUsage(Command command)
                 Usage(List) + u' ' + Optional({Separator})};
     case Command::Heater:
         return {Usage(Power) + u' ' + Usage(Voltage) + QStringLiteral(" [") + Usage(Material) + QStringLiteral(" | ") +
-                Usage(Resistivity) + u' ' + Usage(Alpha) + QStringLiteral("]\n      ") + Optional({Diameter}) + Trailer()};
+                Usage(Resistivity) + u' ' + Usage(Alpha) + QStringLiteral("]\n      ") + Optional({Diameter}) +
+                QStringLiteral(" [") + Usage(Mandrel) + u' ' + Optional({Pitch}) + u']' + Trailer()};
     case Command::Drop:
         return {Usage(Current) + u' ' + Usage(Length) + u' ' + OneOf({Diameter, Area}) + QStringLiteral("\n      ") + material +
                 u' ' + Optional({Phases}) + u' ' + Optional({Voltage}) + Trailer()};
@@ -136,7 +137,13 @@ QString CommandNote(Command command)
             "P / (((3,14 × d) × L) × 10) Вт/см кв.\n"
             "Предупреждения: таблица составлена для нихрома, и диаметр по ней для другого материала\n"
             "(и для своих --resistivity и --alpha) не проверен; заданный диаметр тоньше табличного\n"
-            "или ток за концом таблицы; отрицательное удельное сопротивление, сопротивление или длина.\n");
+            "или ток за концом таблицы; отрицательное удельное сопротивление, сопротивление или длина.\n"
+            "С --mandrel проволока наматывается спиралью на оправку диаметром D с шагом s (расстояние\n"
+            "между центрами соседних витков; без --pitch s = 2 × d, и это сказано в выводе):\n"
+            "средний диаметр спирали Dm = D + d, длина витка t = sqrt(((3,14 × Dm) × (3,14 × Dm)) + (s × s)),\n"
+            "число витков N = (L × 1000) / t, длина спирали l = N × s мм (снаружи она на d длиннее).\n"
+            "Оправка или шаг не больше нуля и шаг меньше d (витки легли бы друг на друга) — ошибка;\n"
+            "шаг меньше 1,5 × d — предупреждение: раскаленная проволока провисает и может замкнуть витки.\n");
     case Command::Drop:
         return QStringLiteral(
             "L — длина линии в одну сторону, материал по умолчанию — медь. R1 — сопротивление одного\n"
@@ -242,7 +249,7 @@ QString ProgramHelp()
         "не задается.\n\n"
         "Примеры:\n  veltarin-calc resistance --material медь --diameter 0,5 --length 10 --separator ,\n  0,889\n"
         "  veltarin-calc gauge --awg 24 --separator .\n"
-        "  veltarin-calc heater --power 1000 --voltage 220\n"
+        "  veltarin-calc heater --power 1000 --voltage 220 --mandrel 4\n"
         "  veltarin-calc drop --current 10 --length 20 --area 1.5 --phases 3 --separator .\n\n");
     return help + NumbersNote() + u'\n' + StatusNote();
 }
