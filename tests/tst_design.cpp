@@ -33,6 +33,7 @@ struct CliAnswer {
     QStringList results;
     QString error;
     qsizetype warnings = 0;
+    QStringList working;
 };
 
 CliAnswer Cli(const QString &arguments)
@@ -40,11 +41,12 @@ CliAnswer Cli(const QString &arguments)
     const QStringList words = arguments.split(u' ', Qt::SkipEmptyParts);
     const cli::Invocation invocation = cli::ReadArguments(words);
     if (!invocation.usageError.isEmpty())
-        return {{}, QStringLiteral("usage: ") + invocation.usageError};
-    const cli::Result result = cli::Compute(invocation.request, u',', false);
-    CliAnswer answer{{}, result.error, result.warnings.size()};
+        return {{}, QStringLiteral("usage: ") + invocation.usageError, 0, {}};
+    const cli::Result result = cli::Compute(invocation.request, u',', true);
+    CliAnswer answer{{}, result.error, result.warnings.size(), result.working};
+    // The window shows the gauge's series by its radio button and the coil's mean diameter in its working only.
     for (const cli::Field &field : result.fields)
-        if (field.label != QStringLiteral("ряд"))
+        if (field.label != QStringLiteral("ряд") && field.label != QStringLiteral("средний диаметр спирали"))
             answer.results << (field.unit.isEmpty() ? field.value : field.value + u' ' + field.unit);
     return answer;
 }
@@ -83,12 +85,14 @@ void ChooseMaterial(DesignPanel *panel, int row, const QString &own = {})
 // Presses "РЕЗУЛЬТАТ" and checks the answer: the results veltarin-calc gives
 // for `cli`, or the error `message` (which veltarin-calc meets too, in its
 // words) with the results empty and the error window's "OK" leading back;
-// a warning shown where `warning` is not empty, none elsewhere.
+// a warning shown where `warning` is not empty, none elsewhere; the working
+// the command line's --explain writes, up to the error where there is one.
 void CheckAnswer(DesignPanel *panel, const QString &cli, const QString &message, const QString &warning)
 {
     Click(panel->BitBtn1);
     const CliAnswer expected = Cli(cli);
     QCOMPARE(DesignError(), message);
+    QCOMPARE(panel->Working->toPlainText(), expected.working.join(u'\n'));
     if (!message.isEmpty()) {
         QVERIFY2(!expected.error.isEmpty(), "veltarin-calc computes what the window reports");
         QCOMPARE(ShownResults(panel), QStringList());
@@ -103,7 +107,6 @@ void CheckAnswer(DesignPanel *panel, const QString &cli, const QString &message,
     QCOMPARE(panel->Warnings->isVisible(), !warning.isEmpty());
     QVERIFY2(panel->Warnings->text().contains(warning), qPrintable(panel->Warnings->text()));
     QCOMPARE(expected.warnings > 0, !warning.isEmpty());
-    QVERIFY(!panel->Working->toPlainText().isEmpty());
 }
 
 }  // namespace
@@ -218,9 +221,10 @@ private slots:
         QTest::newRow("diameter given") << "1000" << "220" << "1" << 7 << "" << "heater --power 1000 --voltage 220 --diameter 1"
                                         << "" << "";
         QTest::newRow("constantan") << "200" << "36" << "" << 5 << "" << "heater --power 200 --voltage 36 --material константан"
-                                    << "" << "";
+                                    << "" << "диаметр взят из таблицы нагревательных элементов для нихрома";
         QTest::newRow("own material") << "1000" << "220" << "" << 8 << "1,2 0,0002"
-                                      << "heater --power 1000 --voltage 220 --resistivity 1,2 --alpha 0,0002" << "" << "";
+                                      << "heater --power 1000 --voltage 220 --resistivity 1,2 --alpha 0,0002" << ""
+                                      << "диаметр взят из таблицы нагревательных элементов для нихрома";
         QTest::newRow("thinner than the table") << "1000" << "220" << "0,1" << 7 << ""
                                                 << "heater --power 1000 --voltage 220 --diameter 0,1" << ""
                                                 << "диаметр тоньше, чем по таблице";
@@ -265,6 +269,47 @@ private slots:
             Type(p->AlphaField, own.section(u' ', 1));
         }
         CheckAnswer(p, cli, message, warning);
+    }
+
+    void coil_data()
+    {
+        QTest::addColumn<QString>("mandrel");
+        QTest::addColumn<QString>("pitch");
+        QTest::addColumn<QString>("cli");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("warning");
+        const QString heater = QStringLiteral("heater --power 1000 --voltage 220 ");
+        QTest::newRow("default pitch") << "4" << "" << heater + "--mandrel 4" << "" << "";
+        QTest::newRow("pitch given") << "4" << "1,5" << heater + "--mandrel 4 --pitch 1,5" << "" << "";
+        QTest::newRow("turns close") << "4" << "0,8" << heater + "--mandrel 4 --pitch 0,8" << ""
+                                     << "шаг намотки меньше 1,5 диаметра";
+        QTest::newRow("turns overlap") << "4" << "0,5" << heater + "--mandrel 4 --pitch 0,5"
+                                       << "ШАГ НАМОТКИ МЕНЬШЕ ДИАМЕТРА ПРОВОЛОКИ" << "";
+        QTest::newRow("zero mandrel") << "0" << "" << heater + "--mandrel 0" << "ДИАМЕТР ОПРАВКИ ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ" << "";
+        QTest::newRow("mandrel not a number") << "4 мм" << "" << heater + "--mandrel 4x"
+                                              << QString::fromUtf16(kBadNumber) << "";
+        QTest::newRow("pitch without a mandrel") << "" << "1,5" << heater << "" << "";
+    }
+    void coil()
+    {
+        QFETCH(QString, mandrel);
+        QFETCH(QString, pitch);
+        QFETCH(QString, cli);
+        QFETCH(QString, message);
+        QFETCH(QString, warning);
+        Click(W().Button2);
+        HeaterPanel *p = W().Frame2;
+        Type(p->PowerField, QStringLiteral("1000"));
+        Type(p->VoltageField, QStringLiteral("220"));
+        Type(p->MandrelField, mandrel);
+        Type(p->PitchField, pitch);
+        if (!mandrel.isEmpty() || pitch.isEmpty())
+            return CheckAnswer(p, cli, message, warning);
+        // No coil without a mandrel: the heater's results, and a word that the pitch went unused.
+        Click(p->BitBtn1);
+        QCOMPARE(ShownResults(p), Cli(cli).results);
+        QVERIFY2(p->Warnings->text().contains(QStringLiteral("шаг намотки задан без диаметра оправки")),
+                 qPrintable(p->Warnings->text()));
     }
 
     void drop_data()

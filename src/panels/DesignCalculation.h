@@ -7,6 +7,9 @@
 // the last digit.
 
 #include "core/Calculations.h"
+#include "core/Heater.h"
+#include "core/Trace.h"
+#include "core/VoltageDrop.h"
 #include "core/WireGauges.h"
 
 #include <QString>
@@ -24,6 +27,8 @@ inline const QString kVoltageCaption = QStringLiteral("Напряжение (В)
 inline const QString kLineVoltageCaption = QStringLiteral("Линейное напряжение (В)");
 inline const QString kCurrentCaption = QStringLiteral("Ток (А)");
 inline const QString kLineLengthCaption = QStringLiteral("Длина линии (м)");
+inline const QString kMandrelCaption = QStringLiteral("Диаметр оправки (мм)");
+inline const QString kPitchCaption = QStringLiteral("Шаг намотки (мм)");
 
 // The message of a size the series does not have.
 inline const QString kNoSuchSize = QStringLiteral("В РЯДУ НЕТ ТАКОГО РАЗМЕРА");
@@ -51,6 +56,9 @@ struct GaugeTexts {
 struct HeaterTexts {
     QString power, voltage, resistivity, alpha;
     QString diameter;  // blank: the heating-element table's
+    bool nichrome = true;  // the material the heating-element table was made for
+    QString mandrel;       // blank: no coil
+    QString pitch;         // blank: twice the wire's diameter
 };
 
 struct DropTexts {
@@ -63,7 +71,8 @@ struct DropTexts {
 
 // Results: size, diameter, area, resistance of 1 m.
 Answer Gauge(const GaugeTexts &in, char16_t separator);
-// Results: current, hot and cold resistance, diameter, length, surface load.
+// Results: current, hot and cold resistance, diameter, length, surface load
+// and, with a mandrel, the coil's turns and length.
 Answer Heater(const HeaterTexts &in, char16_t separator);
 // Results: drop, loss, drop in per cent.
 Answer Drop(const DropTexts &in, char16_t separator);

@@ -84,10 +84,12 @@ void DesignPanel::BitBtn1Click()
         return;
     case calc::Outcome::Ending::Reported:
         ClearAnswer();
+        Working->setPlainText(answer.working.join(u'\n'));  // up to where it ended
         ReportErrorFrom(window(), answer.message);
         return;
     case calc::Outcome::Ending::Uncaught:
         ClearAnswer();
+        Working->setPlainText(answer.working.join(u'\n'));
         throw Exception(answer.uncaughtKind, answer.uncaughtMessage);
     }
 }

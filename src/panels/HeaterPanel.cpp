@@ -32,12 +32,19 @@ HeaterPanel::HeaterPanel(QWidget *parent)
     AlphaCaption = NewLabel(this, "AlphaCaption", {185, 145, 175, 13}, QStringLiteral("Температурный коэффициент"));
     AlphaNote = NewLabel(this, "AlphaNote", {185, 158, 175, 13}, QStringLiteral("(1/°C, с учетом знака)"));
     AlphaField = NewEdit(this, "AlphaField", {185, 173, 121, 21});
+    MandrelCaption = NewLabel(this, "MandrelCaption", {10, 207, 170, 13}, design::kMandrelCaption);
+    MandrelNote = NewLabel(this, "MandrelNote", {10, 220, 170, 13}, QStringLiteral("пусто: без спирали"));
+    MandrelField = NewEdit(this, "MandrelField", {10, 235, 121, 21});
+    PitchCaption = NewLabel(this, "PitchCaption", {185, 207, 170, 13}, design::kPitchCaption);
+    PitchNote = NewLabel(this, "PitchNote", {185, 220, 170, 13}, QStringLiteral("пусто: 2 × диаметр"));
+    PitchField = NewEdit(this, "PitchField", {185, 235, 121, 21});
     AddMaterialBox({365, 75, 185, 171}, kNichromeRow);
-    AddLowerPart(252, {QStringLiteral("Ток"), QStringLiteral("Сопротивление в нагретом состоянии"),
+    AddLowerPart(262, {QStringLiteral("Ток"), QStringLiteral("Сопротивление в нагретом состоянии"),
                        QStringLiteral("Сопротивление при 18 °C"), QStringLiteral("Диаметр"), QStringLiteral("Длина"),
-                       QStringLiteral("Поверхностная нагрузка")});
+                       QStringLiteral("Поверхностная нагрузка"), QStringLiteral("Число витков"),
+                       QStringLiteral("Длина спирали")});
     MaterialChange();
-    SetTabOrder({PowerField, VoltageField, DiameterField, AlphaField, Material.controls.list, Material.controls.customField,
+    SetTabOrder({PowerField, VoltageField, DiameterField, AlphaField, MandrelField, PitchField, Material.controls.list, Material.controls.customField,
                  Material.controls.customButton, BitBtn1, Working});
     OnChange(Material.controls.list, this, &HeaterPanel::MaterialChange);
 }
@@ -59,6 +66,6 @@ design::Answer HeaterPanel::Calculate() const
                               ? AlphaField->text()
                               : WithDecimalSeparator(kTemperatureCoefficientTable[static_cast<std::size_t>(row)].coefficient);
     return design::Heater({PowerField->text(), VoltageField->text(), Material.controls.coefficient->text(), alpha,
-                           DiameterField->text()},
+                           DiameterField->text(), row == kNichromeRow, MandrelField->text(), PitchField->text()},
                           DecimalSeparator());
 }

@@ -2,7 +2,8 @@
 
 // The design window's heating element: from its power and mains voltage the
 // current, the resistance hot and at 18 °C, the wire's diameter (from the
-// heating-element table, or as given), its length and its surface load.
+// heating-element table, or as given), its length and its surface load,
+// and the coil the wire makes wound on a mandrel.
 
 #include "panels/DesignPanel.h"
 
@@ -26,6 +27,12 @@ public:
     QLabel *AlphaCaption;
     QLabel *AlphaNote;
     QLineEdit *AlphaField;
+    QLabel *MandrelCaption;
+    QLabel *MandrelNote;
+    QLineEdit *MandrelField;
+    QLabel *PitchCaption;
+    QLabel *PitchNote;
+    QLineEdit *PitchField;
 
     QWidget *FirstField() const override;
 

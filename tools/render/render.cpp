@@ -124,7 +124,8 @@ void RenderAbout()
 }
 
 // The design window's three modes, each with an example: a gauge with the
-// resistance of 1 m of copper, a heater from the table, a drop that warns.
+// resistance of 1 m of copper, a heater from the table wound on a 4 mm
+// mandrel, a drop that warns.
 void RenderDesign()
 {
     CreateDesignWindow();
@@ -136,6 +137,7 @@ void RenderDesign()
     w.Button2->click();
     w.Frame2->PowerField->setText(QStringLiteral("1000"));
     w.Frame2->VoltageField->setText(QStringLiteral("220"));
+    w.Frame2->MandrelField->setText(QStringLiteral("4"));
     w.Frame2->BitBtn1->click();
     Save(FormDesign, QStringLiteral("Design-heater"));
     w.Button3->click();

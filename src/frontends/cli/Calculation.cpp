@@ -399,7 +399,7 @@ void Compute(const Request &request, char16_t separator, bool explain, Result &r
     default: WindowResult(request, in, separator, tracing, result); break;
     }
     if (tracing)
-        result.working = WorkingLines(trace, separator);
+        result.working = ToQStringList(calc::TraceText(trace, separator));
     if (!result.computed)
         result.fields.clear();
 }

@@ -11,12 +11,4 @@ QString Writer::operator()(Extended value) const
     return ToQString({text, numbertext::FormatNumber(value, separator_, text)});
 }
 
-QStringList WorkingLines(const calc::Trace &trace, char16_t separator)
-{
-    QStringList lines;
-    for (const std::u16string &line : calc::TraceText(trace, separator))
-        lines << ToQString(line);
-    return lines;
-}
-
 }  // namespace cli

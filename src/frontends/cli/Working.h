@@ -1,9 +1,7 @@
 #pragma once
 
-// The working of a calculation for --explain, as the core recorded it: the
-// formula in symbols, the values read with their units and each intermediate
-// value, written as the program writes numbers, so that a reader can check
-// the result by hand.
+// Numbers as the command line writes its values. The working of --explain
+// is the core's trace (core/Trace.h), written in the same way.
 
 #include "core/Extended.h"
 #include "core/Trace.h"
@@ -22,8 +20,5 @@ public:
 private:
     char16_t separator_;
 };
-
-// The trace's lines, as --explain writes them after "# ".
-QStringList WorkingLines(const calc::Trace &trace, char16_t separator);
 
 }  // namespace cli
