@@ -3,7 +3,7 @@
 
 #include "support/TestSupport.h"
 
-#include "widgets/Access.h"
+#include "widgets/FieldNames.h"
 #include "app/MainWindow.h"
 #include "app/AboutWindow.h"
 #include "app/ErrorWindow.h"

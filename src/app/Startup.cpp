@@ -4,8 +4,10 @@
 #include "app/ErrorWindow.h"
 #include "app/MainWindow.h"
 #include "core/Extended.h"
-#include "widgets/Access.h"
+#include "widgets/EnterKey.h"
+#include "widgets/FieldNames.h"
 #include "widgets/Fonts.h"
+#include "widgets/PanelRole.h"
 #include "widgets/SeparatorSetting.h"
 #include "widgets/SecondaryWindow.h"
 #include "widgets/Style.h"
@@ -17,7 +19,7 @@ void CreateForms()
 {
     PrepareArithmetic();
     SetUpStyle();
-    SetUpAccessibleRoles();
+    SetUpPanelRole();
     SetUpFonts();
     ReadDecimalSeparator();
     Form1 = new TForm1;
