@@ -2,6 +2,7 @@
 
 #include "core/BigInt.h"
 #include "core/Powers.h"
+#include "core/WideRounding.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +12,8 @@
 namespace numbertext {
 namespace {
 
-__extension__ typedef unsigned __int128 Wide;
+using wide::BitWidth;
+using wide::Wide;
 
 // 5^0 ... 5^27: 5^27 < 2^63, so a 64-bit significand times any of them fits
 // in 127 bits.
@@ -28,12 +30,6 @@ struct PowerOfFive {
     Wide significand;
     int exponent;
 };
-
-constexpr int BitWidth(Wide x)
-{
-    const auto high = static_cast<std::uint64_t>(x >> 64);
-    return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(x));
-}
 
 constexpr PowerOfFive Normalized(Wide x, int exponent)
 {
@@ -178,17 +174,9 @@ ExtendedEncoding Rounded(Wide x, int power, bool sticky)
     const int shift = BitWidth(x) - 64;
     if (shift <= 0)
         return extended::FromScaledInteger(false, static_cast<std::uint64_t>(x), power);
-    auto m = static_cast<std::uint64_t>(x >> shift);
-    const Wide rest = x & ((Wide{1} << shift) - 1);
-    const Wide half = Wide{1} << (shift - 1);
-    int exponent = power + shift;
-    if (rest > half || (rest == half && (sticky || (m & 1) != 0))) {
-        if (++m == 0) {
-            m = extended::kIntegerBit;
-            ++exponent;
-        }
-    }
-    return extended::FromScaledInteger(false, m, exponent);
+    const wide::Cut cut = wide::CutTo64Bits(x, shift, sticky);
+    const wide::RoundedSignificand rounded = wide::RoundToEven(cut.kept, cut.rest);
+    return extended::FromScaledInteger(false, rounded.significand, power + shift + rounded.carry);
 }
 
 // s * 10^power by exact multiplication or division: for a negative power,
@@ -401,15 +389,14 @@ ExtendedEncoding NearestToDecimal(std::uint64_t s, int power)
     // The top 64 bits, rounded by the rest, without branches on the data;
     // where the rest lies too close to a midpoint to decide (or on one),
     // exact arithmetic settles it.
-    auto significand = high << leading | (static_cast<std::uint64_t>(x) >> 63 & leading);
+    const std::uint64_t significand = high << leading | (static_cast<std::uint64_t>(x) >> 63 & leading);
     const std::uint64_t rest = static_cast<std::uint64_t>(x) << leading;
     constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
     if (rest - (kHalf - 16) <= 32)
         return NearestToDecimalExactly(s, power);
-    significand += rest > kHalf ? 1 : 0;
-    const bool carried = significand == 0;  // all ones rounded up: the next power of two
-    significand |= static_cast<std::uint64_t>(carried) << 63;
-    return extended::Make(false, exponent + (carried ? 1 : 0) + 64 + 63 + extended::kBias, significand);
+    const wide::RoundedSignificand rounded =
+        wide::RoundToEven(significand, rest > kHalf ? wide::Rest::AboveHalf : wide::Rest::BelowHalf);
+    return extended::Make(false, exponent + rounded.carry + 64 + 63 + extended::kBias, rounded.significand);
 }
 
 }  // namespace numbertext

@@ -3,12 +3,12 @@
 #include "core/BigInt.h"
 #include "core/DecimalDigits.h"
 #include "core/Powers.h"
+#include "core/WideRounding.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <limits>
 
 namespace numbertext {
 namespace {
@@ -60,6 +60,17 @@ Extended ScaledByPowerOfTen(std::uint64_t s, int power)
 Extended ScaledByPowerOfTen(std::uint64_t s, int power) { return Extended::FromEncoding(NearestToDecimal(s, power)); }
 #endif
 
+// The magnitude m * 2^quantum; m without its integer bit is zero or subnormal
+// (then quantum is the smallest). Nothing beyond the largest finite number.
+std::optional<Extended> Encoded(std::uint64_t m, long quantum)
+{
+    if ((m & kIntegerBit) == 0)
+        return Extended::FromEncoding(Make(false, 0, m));
+    if (quantum + 63 > kMaxLeadingBit)
+        return std::nullopt;
+    return Extended::FromEncoding(Make(false, static_cast<int>(quantum + 63 + kBias), m));
+}
+
 // The magnitude b * 2^e, plus a fraction of b's last unit when `sticky` (then
 // b has at least 66 bits), rounded once to extended, ties to even. Nothing
 // when it rounds beyond the largest finite number.
@@ -70,30 +81,15 @@ std::optional<Extended> RoundToExtended(const BigInt &b, long e, bool sticky)
     const long top = b.BitLength() - 1 + e;  // 2^top <= magnitude < 2^(top + 1)
     if (top > kMaxLeadingBit)
         return std::nullopt;
-    long quantum = std::max(top - 63, kMinQuantum);  // the weight of the last kept bit
+    const long quantum = std::max(top - 63, kMinQuantum);  // the weight of the last kept bit
     const long shift = quantum - e;
-    std::uint64_t m = 0;
-    bool roundUp = false;
-    if (shift <= 0) {
-        m = b.Bits64(0) << -shift;  // every bit fits: nothing to round
-    } else {
-        m = b.Bits64(shift);
-        const bool half = b.Bit(shift - 1);
-        roundUp = half && (sticky || b.AnyBitBelow(shift - 1) || (m & 1) != 0);
-    }
-    if (roundUp) {
-        if (m == std::numeric_limits<std::uint64_t>::max()) {
-            m = kIntegerBit;
-            ++quantum;
-        } else {
-            ++m;
-        }
-    }
-    if ((m & kIntegerBit) == 0)  // zero or subnormal: quantum is the smallest
-        return Extended::FromEncoding(Make(false, 0, m));
-    if (quantum + 63 > kMaxLeadingBit)
-        return std::nullopt;
-    return Extended::FromEncoding(Make(false, static_cast<int>(quantum + 63 + kBias), m));
+    if (shift <= 0)  // every bit fits: nothing to round
+        return Encoded(b.Bits64(0) << -shift, quantum);
+    wide::Rest rest = wide::Rest::BelowHalf;
+    if (b.Bit(shift - 1))
+        rest = sticky || b.AnyBitBelow(shift - 1) ? wide::Rest::AboveHalf : wide::Rest::Half;
+    const wide::RoundedSignificand rounded = wide::RoundToEven(b.Bits64(shift), rest);
+    return Encoded(rounded.significand, quantum + rounded.carry);
 }
 
 // s * 10^power rounded to extended, s > 0 having `digits` decimal digits.
