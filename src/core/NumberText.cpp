@@ -37,28 +37,30 @@ const Extended kZero = 0;
 // 10^0 ... 10^19, the powers of ten below 2^64.
 constexpr auto kIntegerPowersOfTen = PowersOf<std::uint64_t, kFastDigits + 1>(10);
 
-#if defined(VELTARIN_HAS_X87_BACKEND)
-// 10^0 ... 10^27, each exact in the extended format (5^27 < 2^64).
+// 10^0 ... 10^27 in the backend's own form, each exact in the extended
+// format (5^27 < 2^64).
 constexpr auto kPowersOfTen = [] {
-    std::array<long double, kExactPower + 1> table{};
+    std::array<ExtendedBackend::Storage, kExactPower + 1> table{};
     std::uint64_t five = 1;
     for (int k = 0; k <= kExactPower; ++k, five *= 5)
         table[static_cast<std::size_t>(k)] = ExtendedBackend::FromEncoding(FromScaledInteger(false, five, k));
     return table;
 }();
 
-// s * 10^power for s < 10^19 and |power| <= 27: both factors are exact, so
-// the unit's one multiply or divide rounds once.
+// s * 10^power for s < 10^19 and |power| <= 27. Both factors are exact, so
+// on hardware arithmetic its one multiply or divide rounds once; elsewhere the
+// same rounding in 128-bit integers is many times faster than the backend's.
 Extended ScaledByPowerOfTen(std::uint64_t s, int power)
 {
-    const long double exact = ExtendedBackend::FromUnsigned(s);
-    const long double scale = kPowersOfTen[static_cast<std::size_t>(power >= 0 ? power : -power)];
-    return Extended::FromStorage(power >= 0 ? exact * scale : exact / scale);
+    if constexpr (ExtendedBackend::kHardwareArithmetic) {
+        const ExtendedBackend::Storage exact = ExtendedBackend::FromUnsigned(s);
+        const ExtendedBackend::Storage scale = kPowersOfTen[static_cast<std::size_t>(power >= 0 ? power : -power)];
+        return Extended::FromStorage(power >= 0 ? ExtendedBackend::Multiply(exact, scale)
+                                                : ExtendedBackend::Divide(exact, scale));
+    } else {
+        return Extended::FromEncoding(NearestToDecimal(s, power));
+    }
 }
-#else
-// The same rounded in 128-bit integers, many times faster than MPFR.
-Extended ScaledByPowerOfTen(std::uint64_t s, int power) { return Extended::FromEncoding(NearestToDecimal(s, power)); }
-#endif
 
 // The magnitude m * 2^quantum; m without its integer bit is zero or subnormal
 // (then quantum is the smallest). Nothing beyond the largest finite number.
