@@ -115,6 +115,21 @@ constexpr PowerOfFive ApproximatePowerOfFive(int k)
                     kSmallPowersOfFive[static_cast<std::size_t>(b)]);
 }
 
+// The decade of a magnitude of at least 2^top, floor(top * log10 2), with
+// log10 2 taken as 78913 / 2^18, which errs by less than 8E-7; to be
+// corrected. Over every exponent the format has it is at most one decade off
+// the magnitude's own, either way: the error stays below 0.014 decades, and
+// a binade spans 0.30.
+constexpr int DecadeEstimate(int top) { return (top * 78913) >> 18; }
+
+// So the first attempt at an expansion, or the second after one step up or
+// down, has the decade in which the scaled magnitude has 18 digits. An
+// expansion that has not settled by then gives up and leaves the magnitude
+// to the next method: exact arithmetic never needs a third attempt, and the
+// approximation needs one only when it lies at a decade's very edge, which
+// its margin could not decide anyway.
+constexpr int kDecadeAttempts = 2;
+
 // "00" to "99".
 constexpr auto kDigitPairs = [] {
     std::array<char, 200> table{};
@@ -205,10 +220,9 @@ bool ExpandTo18DigitsFast(Extended magnitude, Digits18 &expansion)
         return false;
     const int e = extended::QuantumExponent(encoding);
 
-    // 10^d <= magnitude < 10^(d + 1). Since 2^(e + 63) <= magnitude, d starts
-    // at floor((e + 63) * log10 2) (log10 2 ~ 78913 / 2^18) and is corrected.
-    int d = ((e + 63) * 78913) >> 18;
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    // 10^d <= magnitude < 10^(d + 1), from 2^(e + 63) <= magnitude.
+    int d = DecadeEstimate(e + 63);
+    for (int attempt = 0; attempt < kDecadeAttempts; ++attempt) {
         // q = magnitude * 10^(17 - d), wanted in [10^17, 10^18), as a
         // truncated quotient and whether the rest is above, at or below half.
         const int k = 17 - d;
@@ -276,8 +290,8 @@ bool ExpandTo18DigitsByPowers(Extended magnitude, Digits18 &expansion)
     // than this margin, within which the exact method must decide.
     constexpr std::uint64_t kMargin = std::uint64_t{1} << 14;  // 2^-50
     constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
-    int d = ((e + 63) * 78913) >> 18;  // 10^d <= magnitude < 10^(d + 1), to correct
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    int d = DecadeEstimate(e + 63);  // 10^d <= magnitude < 10^(d + 1), to correct
+    for (int attempt = 0; attempt < kDecadeAttempts; ++attempt) {
         // q = m * 5^k * 2^(e + k) with k = 17 - d, wanted in [10^17, 10^18).
         const int k = 17 - d;
         if (k < -kPowerStep * kMaxStep || k > kPowerStep * kMaxStep)
@@ -329,8 +343,8 @@ bool ExpandTo18DigitsExact(Extended magnitude, Digits18 &expansion)
     const long e = extended::QuantumExponent(encoding);
     const BigInt m(encoding.significand);
     const long top = m.BitLength() - 1 + e;
-    // magnitude * 10^k has 18 digits before the point; log10(2) ~ 78913 / 2^18.
-    long k = 17 - ((top * 78913) >> 18);
+    // magnitude * 10^k has 18 digits before the point.
+    long k = 17 - DecadeEstimate(static_cast<int>(top));
     for (;;) {
         // magnitude * 10^k = m * 5^k * 2^(e + k) as num / den.
         BigInt num = m;
