@@ -27,7 +27,7 @@ void CreateForms()
     QApplication::setWindowIcon(Form1->windowIcon());  // the task bar's and every box's icon
     Form4 = new TForm4;
     Form13 = new TForm13;
-    NameFieldsByCaptions(Form1);
+    NameFieldsWhenScreenReaderListens(Form1);
     PressOkOnEnterOrEscape(Form4);
     PressOkOnEnterOrEscape(Form13);
     StandInForMainWindow(Form4, Form4->Button1, Form1);

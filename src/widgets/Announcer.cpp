@@ -1,5 +1,7 @@
 #include "widgets/Announcer.h"
 
+#include "widgets/ScreenReader.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -121,7 +123,7 @@ QLabel *LabelBeside(const QLabel *value, bool left)
 // what the calculation does.
 void Announce(QWidget *inWindow, const QString &text)
 {
-    if (!QAccessible::isActive())
+    if (!ScreenReaderListens())
         return;
     Notices::Of(inWindow->window()).Show(text);
 }
@@ -138,7 +140,7 @@ QString SpokenValue(const QLabel *value)
 
 void AnnounceValue(QLabel *value)
 {
-    if (QAccessible::isActive())
+    if (ScreenReaderListens())
         Announce(value, SpokenValue(value));
 }
 

@@ -1,5 +1,7 @@
 #include "widgets/FieldNames.h"
 
+#include "widgets/ScreenReader.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -77,4 +79,9 @@ void NameFieldsByCaptions(QWidget *window)
         if (QLineEdit *text = list->lineEdit())  // the text box of an editable list goes by the list's name
             text->setAccessibleName(name);
     }
+}
+
+void NameFieldsWhenScreenReaderListens(QWidget *window)
+{
+    WhenScreenReaderListens(window, [window] { NameFieldsByCaptions(window); });
 }

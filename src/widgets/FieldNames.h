@@ -10,3 +10,8 @@ class QWidget;
 // A list without a caption inside a group box (a material list) takes the
 // box's title; the text box of an editable list takes the list's name.
 void NameFieldsByCaptions(QWidget *window);
+
+// The same once a screen reader listens: at once while one does, else when
+// one starts to (only a screen reader asks for the names, and a start without
+// one skips the work).
+void NameFieldsWhenScreenReaderListens(QWidget *window);
