@@ -35,44 +35,47 @@ void Register(QObject *holder, QAbstractButton *button)
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-class EnterEscapeFilter : public QObject {
+// Presses a button on Enter, the keypad's Enter and, where `withEscape`,
+// Escape: the one `target` finds for the watched object and the key, if any.
+class KeyPresses : public QObject {
 public:
-    using QObject::QObject;
+    using Target = QAbstractButton *(*)(QObject *watched, const QKeyEvent &key);
+
+    KeyPresses(QObject *parent, bool withEscape, Target target)
+        : QObject(parent), withEscape_(withEscape), target_(target) {}
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() != QEvent::KeyPress)
             return false;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (!IsEnter(key) && key != Qt::Key_Escape)
+        const auto &key = *static_cast<QKeyEvent *>(event);
+        if (!IsEnter(key.key()) && !(withEscape_ && key.key() == Qt::Key_Escape))
             return false;
-        const QList<QAbstractButton *> buttons = watched->findChildren<QAbstractButton *>();
-        if (buttons.size() != 1)
-            return false;
-        buttons.front()->click();
-        return true;
-    }
-};
-
-// Presses a focused button on Enter or the keypad's Enter.
-class EnterPressesButton : public QObject {
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (!IsEnter(key->key()) || key->isAutoRepeat())
-            return false;
-        auto *button = static_cast<QAbstractButton *>(watched);
-        if (!button->isEnabled() || !button->isVisible())
+        QAbstractButton *button = target_(watched, key);
+        if (!button)
             return false;
         button->click();
         return true;
     }
+
+private:
+    bool withEscape_;
+    Target target_;
 };
+
+// A window's only button.
+QAbstractButton *OnlyButton(QObject *window, const QKeyEvent &)
+{
+    const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+    return buttons.size() == 1 ? buttons.front() : nullptr;
+}
+
+// A focused button that can be pressed, on a key that is not repeating.
+QAbstractButton *PressableButton(QObject *watched, const QKeyEvent &key)
+{
+    auto *button = static_cast<QAbstractButton *>(watched);
+    return !key.isAutoRepeat() && button->isEnabled() && button->isVisible() ? button : nullptr;
+}
 
 }  // namespace
 
@@ -88,9 +91,9 @@ void PressOnEnterInPanel(QWidget *panel, QAbstractButton *button) { Register(pan
 
 void PressOnEnter(QLineEdit *field, QAbstractButton *button) { Register(field, button); }
 
-void PressOkOnEnterOrEscape(QWidget *window) { window->installEventFilter(new EnterEscapeFilter(window)); }
+void PressOkOnEnterOrEscape(QWidget *window) { window->installEventFilter(new KeyPresses(window, true, OnlyButton)); }
 
 void PressOnEnterWhenFocused(QAbstractButton *button)
 {
-    button->installEventFilter(new EnterPressesButton(button));
+    button->installEventFilter(new KeyPresses(button, false, PressableButton));
 }
