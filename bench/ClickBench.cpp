@@ -99,10 +99,12 @@ int main(int argc, char **argv)
     bench::Pairs pairs;
     pairs.Run(argc, argv);
     const bench::Pair click = pairs.Of("BM_ClickVsSetText");
-    bench::PrintRatioRow("РЕЗУЛЬТАТ click vs QLabel::setText", click.candidate, click.baseline, click.ratio, 2.0);
+    // For information: what the click costs over a bare write of its text.
+    // bench/run holds the first ratio to the previous build's.
+    bench::PrintInfoRatioRow("РЕЗУЛЬТАТ click vs QLabel::setText", click.candidate, click.baseline, click.ratio);
     const bench::Pair handler = pairs.Of("BM_HandlerVsSetText");
-    bench::PrintRatioRow("РЕЗУЛЬТАТ handler alone vs QLabel::setText", handler.candidate, handler.baseline,
-                         handler.ratio, 2.0);
+    bench::PrintInfoRatioRow("РЕЗУЛЬТАТ handler alone vs QLabel::setText", handler.candidate, handler.baseline,
+                             handler.ratio);
     DestroyForms();
     return 0;
 }

@@ -36,12 +36,14 @@ std::string Duration(double seconds)
 std::string Mebibytes(double bytes) { return Fixed(bytes / (1024.0 * 1024.0), 1) + " MiB"; }
 
 void PrintRow(std::string_view figure, const std::string &value, const std::string &baseline,
-              const std::string &comparison, const std::string &goal, bool met)
+              const std::string &comparison, const std::string &goal, const char *met)
 {
     std::printf("| %.*s | %s | %s | %s | %s | %s |\n", static_cast<int>(figure.size()), figure.data(), value.c_str(),
-                baseline.c_str(), comparison.c_str(), goal.c_str(), met ? "yes" : "**no**");
+                baseline.c_str(), comparison.c_str(), goal.c_str(), met);
     std::fflush(stdout);
 }
+
+const char *Met(bool met) { return met ? "yes" : "**no**"; }
 
 }  // namespace
 
@@ -53,7 +55,14 @@ void PrintRatioRow(std::string_view figure, double seconds, double baselineSecon
     const bool met = ratio <= goalRatio;
     const int decimals = !met && Fixed(ratio, 2) == Fixed(goalRatio, 2) ? 3 : 2;
     PrintRow(figure, Duration(seconds), Duration(baselineSeconds), Fixed(ratio, decimals) + "×",
-             "≤ " + Fixed(goalRatio, 2) + "×", met);
+             "≤ " + Fixed(goalRatio, 2) + "×", Met(met));
+}
+
+void PrintInfoRatioRow(std::string_view figure, double seconds, double baselineSeconds, double ratio)
+{
+    if (!(seconds > 0 && baselineSeconds > 0 && ratio > 0))
+        return;
+    PrintRow(figure, Duration(seconds), Duration(baselineSeconds), Fixed(ratio, 2) + "×", "–", "info");
 }
 
 void PrintExcessRow(std::string_view figure, double bytes, double baselineBytes, double goalExcessBytes)
@@ -62,7 +71,7 @@ void PrintExcessRow(std::string_view figure, double bytes, double baselineBytes,
         return;
     const double excess = bytes - baselineBytes;
     PrintRow(figure, Mebibytes(bytes), Mebibytes(baselineBytes), (excess >= 0 ? "+" : "−") + Mebibytes(std::fabs(excess)),
-             "≤ +" + Mebibytes(goalExcessBytes), excess <= goalExcessBytes);
+             "≤ +" + Mebibytes(goalExcessBytes), Met(excess <= goalExcessBytes));
 }
 
 void PrintRateRow(std::string_view figure, double perSecond, std::string_view unit, double goalPerSecond)
@@ -70,7 +79,7 @@ void PrintRateRow(std::string_view figure, double perSecond, std::string_view un
     if (!(perSecond > 0))
         return;
     const auto rate = [unit](double value) { return Rounded(value / 1000) + "k " + std::string(unit) + "/s"; };
-    PrintRow(figure, rate(perSecond), "–", "–", "≥ " + rate(goalPerSecond), perSecond >= goalPerSecond);
+    PrintRow(figure, rate(perSecond), "–", "–", "≥ " + rate(goalPerSecond), Met(perSecond >= goalPerSecond));
 }
 
 }  // namespace bench

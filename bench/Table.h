@@ -15,6 +15,9 @@ namespace bench {
 // was not measured (its benchmark was filtered out).
 void PrintRatioRow(std::string_view figure, double seconds, double baselineSeconds, double ratio, double goalRatio);
 
+// The same for information: no goal, never a miss.
+void PrintInfoRatioRow(std::string_view figure, double seconds, double baselineSeconds, double ratio);
+
 // A memory size (in bytes) against its baseline; met when the excess over the
 // baseline is at most `goalExcessBytes`.
 void PrintExcessRow(std::string_view figure, double bytes, double baselineBytes, double goalExcessBytes);

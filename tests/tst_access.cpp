@@ -3,7 +3,7 @@
 
 #include "support/TestSupport.h"
 
-#include "widgets/Access.h"
+#include "widgets/FieldNames.h"
 #include "app/MainWindow.h"
 #include "app/AboutWindow.h"
 #include "app/ErrorWindow.h"
@@ -208,9 +208,11 @@ private slots:
         QCOMPARE(Panel()->Label7->text(), result);
     }
 
-    // A screen reader names a field by its caption, and follows the caption's changes.
+    // A screen reader names a field by its caption, and follows the caption's
+    // changes. (The names are given once a screen reader listens.)
     void fieldsAreNamedByTheirCaptions()
     {
+        QAccessible::setActive(true);
         QCOMPARE(AccessibleName(Panel()->Edit2), QStringLiteral("Введите диаметр провода (мм)"));
         QCOMPARE(AccessibleName(Panel()->Edit3), QStringLiteral("Введите длину провода (м)"));
         QCOMPARE(AccessibleName(Panel()->Edit1), QStringLiteral("Введите собственное значение"));

@@ -182,6 +182,27 @@ private slots:
         QVERIFY(answered > static_cast<int>(values.size()) * 99 / 100);
     }
 
+    // Both ends of every binade are answered within the expansions' two
+    // attempts at the decade, the estimate never being more than one decade
+    // off: by the approximation over the whole range (but where the exact
+    // decimal ends within 19 digits, an exact value or a tie, which it cannot
+    // tell from its neighbours), by the integer expansion over its own, from
+    // 2E-10 to 2^128.
+    void decadeFoundInTwoAttempts()
+    {
+        const Extended fastFrom = Literal("2e-10"), fastTo = PowerOfTwo(128);
+        int scale = 0;
+        for (int field = 1; field < 0x7fff; ++field) {
+            for (const std::uint64_t significand : {std::uint64_t{1} << 63, ~std::uint64_t{0}}) {
+                const Extended v = Extended::FromEncoding(static_cast<std::uint16_t>(field), significand);
+                const bool byPowers = !DigitsByPowers(v, scale).isEmpty() || exact::Expand(v).digits.size() <= 19;
+                const bool fast = !FastDigits(v, scale).isEmpty() || !(v > fastFrom && v < fastTo);
+                if (!byPowers || !fast)
+                    QFAIL(qPrintable(QString::fromStdString(exact::Describe(v))));
+            }
+        }
+    }
+
     // An exact tie is left to the exact method.
     void approximationDeclinesTies()
     {

@@ -15,8 +15,11 @@
 #include "panels/LengthPanel.h"
 #include "panels/ResistancePanel.h"
 #include "widgets/ScreenPlace.h"
+#include "widgets/Style.h"
 
 #include <QScreen>
+#include <QStyleFactory>
+#include <memory>
 
 using namespace testsupport;
 
@@ -138,6 +141,27 @@ private slots:
         QCOMPARE(Look(Form4), error);
         QCOMPARE(Look(Form13), about);
         QCOMPARE(Form1->BitBtn1->palette().color(QPalette::Button).lightness() > 200, true);
+    }
+
+    // The palette the windows are drawn with is Fusion's light one, role by
+    // role in every colour group, as on a desktop without a theme (the
+    // offscreen platform's): set whole, so no platform theme changes it
+    // (tests/desktop/check-themes renders under each real one).
+    void designedPaletteIsFusionsLight()
+    {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        const QPalette light = fusion->standardPalette();
+        const QPalette designed = DesignedPalette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto colour = [group, role](const QPalette &palette) {
+                    return palette.color(group, QPalette::ColorRole(role));
+                };
+                if (role != QPalette::NoRole && colour(designed) != colour(light))
+                    QFAIL(qPrintable(QStringLiteral("group %1, role %2: %3, Fusion's %4")
+                                         .arg(group).arg(role).arg(colour(designed).name(), colour(light).name())));
+            }
+        }
     }
 
     // A window opens where it was designed to when it fits there, otherwise

@@ -3,7 +3,10 @@
 // into fields and editable lists, list rows chosen, close requests on the
 // error and about windows, default error boxes dismissed. After every action
 // the window set, the mode and variant shown and the texts shown must be
-// consistent.
+// consistent. Half of the runs have a screen reader start listening midway
+// (the test switches the platform's accessibility on, as a screen reader
+// does): from then on every field and list must be named by its caption,
+// and every new result be announced with its unit.
 //
 // Seeded and reproducible: VELTARIN_SEED=<number> replays a failing run and
 // VELTARIN_ACTIONS=<number> sets the length of each sequence.
@@ -15,8 +18,11 @@
 #include "app/MainWindow.h"
 #include "app/AboutWindow.h"
 #include "app/ErrorWindow.h"
+#include "widgets/Announcer.h"
 #include "widgets/SeparatorSetting.h"
 #include "core/NumberText.h"
+
+#include <QAccessible>
 
 #include <deque>
 #include <random>
@@ -216,6 +222,44 @@ QString Describe(const QWidget *control)
     return path;
 }
 
+// With a screen reader listening: what is wrong with the names of the
+// fields and lists of the main window, or with the announcement of a result
+// label whose text just changed; empty when nothing is. A field's name is
+// its caption's text; a list (whose spoken name is its current row) is
+// named by a caption label standing for it or, in a group box, by the box's
+// title.
+QString BrokenAccess(const QList<QLabel *> &changedResults)
+{
+    for (QLineEdit *field : Form1->findChildren<QLineEdit *>()) {
+        if (qobject_cast<QComboBox *>(field->parentWidget()))
+            continue;
+        const QString name = QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name);
+        bool captioned = false;
+        for (const QLabel *label : field->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            captioned = captioned || label->text() == name;
+        if (name.isEmpty() || !captioned)
+            return Describe(field) + QStringLiteral(" is named \"") + name + u'"';
+    }
+    for (QComboBox *list : Form1->findChildren<QComboBox *>()) {
+        bool named = false;
+        for (const QLabel *label : list->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            named = named || label->buddy() == list;
+        if (const auto *box = qobject_cast<const QGroupBox *>(list->parentWidget()))
+            named = named || (!box->title().isEmpty() && list->accessibleName() == box->title());
+        if (!named)
+            return Describe(list) + QStringLiteral(" has no name");
+    }
+    for (QLabel *label : changedResults) {
+        bool announced = false;
+        for (const QWidget *notice : Form1->findChildren<QWidget *>(QStringLiteral("Announcement")))
+            announced = announced || (notice->isVisibleTo(Form1) && notice->accessibleName() == SpokenValue(label));
+        if (!announced)
+            return QStringLiteral("result label %1 of %2 was not announced as \"%3\"")
+                .arg(label->objectName(), label->parentWidget()->objectName(), SpokenValue(label));
+    }
+    return {};
+}
+
 QString Quoted(const QString &text) { return u'"' + (text.size() > 40 ? text.left(40) + QStringLiteral("...") : text) + u'"'; }
 
 // One random sequence; fails the running test with the seed and the last
@@ -224,23 +268,35 @@ class Sequence {
 public:
     explicit Sequence(std::uint64_t seed) : seed_(seed), engine_(seed), texts_(engine_) {}
 
-    bool Go(int actions)
+    // Runs `actions` actions; a screen reader starts listening before the
+    // action `listenFrom` (none when it is `actions` or more).
+    bool Go(int actions, int listenFrom)
     {
         for (int k = 0; k < actions; ++k) {
+            if (k == listenFrom) {
+                Note(QStringLiteral("a screen reader starts listening"));
+                QAccessible::setActive(true);
+            }
             const bool errorShown = Form4->isVisible();
             const QStringList results = ResultTexts();
             const QString box = DefaultErrorBoxDuring([this] { Act(); });
             errorReports_ += !errorShown && Form4->isVisible() ? 1 : 0;
             defaultBoxes_ += box.isEmpty() ? 0 : 1;
-            const QStringList after = ResultTexts();
-            for (qsizetype r = 0; r < after.size() && r < results.size(); ++r)
-                resultsWritten_ += after[r] != results[r] && after[r] != u"0" ? 1 : 0;
+            const QList<QLabel *> labels = ResultLabels();
+            QList<QLabel *> changed;
+            for (qsizetype r = 0; r < labels.size() && r < results.size(); ++r)
+                if (labels[r]->text() != results[r] && labels[r]->text() != u"0")
+                    changed.append(labels[r]);
+            resultsWritten_ += static_cast<int>(changed.size());
             if (!box.isEmpty() && !AllowedBox(box))
                 return Fail(k, QStringLiteral("default error box ") + Quoted(box));
             if (QTest::currentTestFailed())
                 return Fail(k, QStringLiteral("an action failed"));
             if (const QString broken = BrokenInvariant(); !broken.isEmpty())
                 return Fail(k, broken);
+            if (k >= listenFrom)
+                if (const QString broken = BrokenAccess(changed); !broken.isEmpty())
+                    return Fail(k, broken);
         }
         return true;
     }
@@ -377,21 +433,25 @@ private slots:
     {
         QTest::addColumn<QChar>("separator");
         QTest::addColumn<int>("sequence");
+        QTest::addColumn<bool>("screenReader");
         for (int sequence = 0; sequence < 2; ++sequence) {
-            QTest::addRow("comma %d", sequence) << QChar(u',') << sequence;
-            QTest::addRow("point %d", sequence) << QChar(u'.') << sequence;
+            const bool screenReader = sequence == 1;  // listening from the middle of the run
+            const char *const listening = screenReader ? ", screen reader" : "";
+            QTest::addRow("comma %d%s", sequence, listening) << QChar(u',') << sequence << screenReader;
+            QTest::addRow("point %d%s", sequence, listening) << QChar(u'.') << sequence << screenReader;
         }
     }
     void randomActions()
     {
         QFETCH(QChar, separator);
         QFETCH(int, sequence);
+        QFETCH(bool, screenReader);
         StartProgram(separator.unicode());
         // Each row has its own seed; VELTARIN_SEED gives every row the same one.
         const std::uint64_t seed = SettingOr("VELTARIN_SEED", 7919 + static_cast<std::uint64_t>(sequence * 2) + (separator == u'.' ? 1 : 0));
         const int actions = static_cast<int>(SettingOr("VELTARIN_ACTIONS", kDefaultActions));
         Sequence run(seed);
-        if (!run.Go(actions))
+        if (!run.Go(actions, screenReader ? actions / 2 : actions))
             return;
         qInfo("%d random actions, 0 invariant failures (seed %llu): %s", actions, static_cast<unsigned long long>(seed),
               qPrintable(run.Summary()));

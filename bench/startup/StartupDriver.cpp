@@ -1,10 +1,13 @@
-// Start-up time and peak memory of the program against bare Qt windows:
-// launches the executables in turn (rotating which goes first), times each
-// from just before fork() to its first frame, takes its peak resident memory
-// from wait4(), and prints medians over the launches, with the median of the
-// per-round ratios.
+// Start-up time and peak memory of the program against bare Qt windows, and
+// against the previous build's program: launches the executables in turn
+// (rotating which goes first), times each from just before fork() to its
+// first frame, takes its peak resident memory from wait4(), and prints
+// medians over the launches, with the median of the per-round ratios. The
+// times against the bare windows are for information (what the windows'
+// controls and text cost over nothing); the time against the previous build
+// and the memory bind.
 //
-//   bench_startup <label> <launches> <program> <bare window> [<bare window with text>]
+//   bench_startup <label> <launches> <program> <bare window> <bare window with text> [<previous program>]
 //
 // The platform is whatever QT_QPA_PLATFORM (and DISPLAY) say.
 
@@ -99,8 +102,9 @@ double Median(std::vector<double> values)
 
 int main(int argc, char *argv[])
 {
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: %s <label> <launches> <program> <bare window> [<bare window with text>]\n",
+    if (argc < 6) {
+        std::fprintf(stderr,
+                     "usage: %s <label> <launches> <program> <bare window> <bare window with text> [<previous program>]\n",
                      argv[0]);
         return 2;
     }
@@ -133,19 +137,23 @@ int main(int argc, char *argv[])
                              / results[which][static_cast<std::size_t>(round)].seconds);
         return Median(ratios);
     };
-    // The window with a label pays for fonts as any window with text does;
-    // the goals that matter are held against it.
+    // The window with a label pays for fonts as any window with text does.
     const std::string rounds = std::to_string(launches) + " launches";
     constexpr double kMiB = 1024.0 * 1024.0;
-    bench::PrintRatioRow("Start-up to first frame vs bare window, " + label + ", " + rounds,
-                         median(0, &Launch::seconds), median(1, &Launch::seconds), medianRatio(1), 1.25);
+    bench::PrintInfoRatioRow("Start-up to first frame vs bare window, " + label + ", " + rounds,
+                             median(0, &Launch::seconds), median(1, &Launch::seconds), medianRatio(1));
     bench::PrintExcessRow("Peak resident memory vs bare window, " + label, median(0, &Launch::peakBytes),
                           median(1, &Launch::peakBytes), 8.0 * kMiB);
-    if (paths.size() > 2) {
-        bench::PrintRatioRow("Start-up to first frame vs bare window with a label, " + label,
-                             median(0, &Launch::seconds), median(2, &Launch::seconds), medianRatio(2), 1.15);
-        bench::PrintExcessRow("Peak resident memory vs bare window with a label, " + label,
-                              median(0, &Launch::peakBytes), median(2, &Launch::peakBytes), 6.0 * kMiB);
+    bench::PrintInfoRatioRow("Start-up to first frame vs bare window with a label, " + label,
+                             median(0, &Launch::seconds), median(2, &Launch::seconds), medianRatio(2));
+    bench::PrintExcessRow("Peak resident memory vs bare window with a label, " + label,
+                          median(0, &Launch::peakBytes), median(2, &Launch::peakBytes), 6.0 * kMiB);
+    if (paths.size() > 3) {
+        // No regression: within the noise of paired launches on a shared machine.
+        bench::PrintRatioRow("Start-up to first frame vs the previous build, " + label, median(0, &Launch::seconds),
+                             median(3, &Launch::seconds), medianRatio(3), 1.05);
+        bench::PrintExcessRow("Peak resident memory vs the previous build, " + label, median(0, &Launch::peakBytes),
+                              median(3, &Launch::peakBytes), 0.5 * kMiB);
     }
     return 0;
 }

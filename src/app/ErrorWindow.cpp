@@ -1,6 +1,6 @@
 #include "app/ErrorWindow.h"
 
-#include "widgets/Access.h"
+#include "widgets/Announcer.h"
 #include "widgets/Controls.h"
 #include "widgets/ScreenPlace.h"
 #include "widgets/SecondaryWindow.h"

@@ -1,6 +1,6 @@
 #include "app/MainWindow.h"
 
-#include "widgets/Access.h"
+#include "widgets/Announcer.h"
 #include "widgets/Controls.h"
 #include "widgets/ScreenPlace.h"
 #include "widgets/SecondaryWindow.h"

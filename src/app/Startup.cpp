@@ -5,8 +5,10 @@
 #include "app/ErrorWindow.h"
 #include "app/MainWindow.h"
 #include "core/Extended.h"
-#include "widgets/Access.h"
+#include "widgets/EnterKey.h"
+#include "widgets/FieldNames.h"
 #include "widgets/Fonts.h"
+#include "widgets/PanelRole.h"
 #include "widgets/SeparatorSetting.h"
 #include "widgets/SecondaryWindow.h"
 #include "widgets/Style.h"
@@ -18,7 +20,7 @@ void CreateForms()
 {
     PrepareArithmetic();
     SetUpStyle();
-    SetUpAccessibleRoles();
+    SetUpPanelRole();
     SetUpFonts();
     ReadDecimalSeparator();
     Form1 = new TForm1;
@@ -26,7 +28,7 @@ void CreateForms()
     QApplication::setWindowIcon(Form1->windowIcon());  // the task bar's and every box's icon
     Form4 = new TForm4;
     Form13 = new TForm13;
-    NameFieldsByCaptions(Form1);
+    NameFieldsWhenScreenReaderListens(Form1);
     PressOkOnEnterOrEscape(Form4);
     PressOkOnEnterOrEscape(Form13);
     StandInForMainWindow(Form4, Form4->Button1, Form1);

@@ -3,8 +3,8 @@
 // Everything start-up does between the application object and the event
 // loop: fonts, the one read of the decimal separator, then the main window,
 // the error window and the about window, in that order; last the keyboard
-// and screen-reader access of Access.h and the desktop's ways with the error
-// and about windows (SecondaryWindow.h).
+// and screen-reader access (EnterKey.h, FieldNames.h) and the desktop's ways
+// with the error and about windows (SecondaryWindow.h).
 void CreateForms();
 
 // The design window (veltarin --design), after CreateForms: its fields named

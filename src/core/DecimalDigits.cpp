@@ -2,6 +2,7 @@
 
 #include "core/BigInt.h"
 #include "core/Powers.h"
+#include "core/WideRounding.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +12,8 @@
 namespace numbertext {
 namespace {
 
-__extension__ typedef unsigned __int128 Wide;
+using wide::BitWidth;
+using wide::Wide;
 
 // 5^0 ... 5^27: 5^27 < 2^63, so a 64-bit significand times any of them fits
 // in 127 bits.
@@ -28,12 +30,6 @@ struct PowerOfFive {
     Wide significand;
     int exponent;
 };
-
-constexpr int BitWidth(Wide x)
-{
-    const auto high = static_cast<std::uint64_t>(x >> 64);
-    return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(x));
-}
 
 constexpr PowerOfFive Normalized(Wide x, int exponent)
 {
@@ -119,6 +115,21 @@ constexpr PowerOfFive ApproximatePowerOfFive(int k)
                     kSmallPowersOfFive[static_cast<std::size_t>(b)]);
 }
 
+// The decade of a magnitude of at least 2^top, floor(top * log10 2), with
+// log10 2 taken as 78913 / 2^18, which errs by less than 8E-7; to be
+// corrected. Over every exponent the format has it is at most one decade off
+// the magnitude's own, either way: the error stays below 0.014 decades, and
+// a binade spans 0.30.
+constexpr int DecadeEstimate(int top) { return (top * 78913) >> 18; }
+
+// So the first attempt at an expansion, or the second after one step up or
+// down, has the decade in which the scaled magnitude has 18 digits. An
+// expansion that has not settled by then gives up and leaves the magnitude
+// to the next method: exact arithmetic never needs a third attempt, and the
+// approximation needs one only when it lies at a decade's very edge, which
+// its margin could not decide anyway.
+constexpr int kDecadeAttempts = 2;
+
 // "00" to "99".
 constexpr auto kDigitPairs = [] {
     std::array<char, 200> table{};
@@ -178,17 +189,9 @@ ExtendedEncoding Rounded(Wide x, int power, bool sticky)
     const int shift = BitWidth(x) - 64;
     if (shift <= 0)
         return extended::FromScaledInteger(false, static_cast<std::uint64_t>(x), power);
-    auto m = static_cast<std::uint64_t>(x >> shift);
-    const Wide rest = x & ((Wide{1} << shift) - 1);
-    const Wide half = Wide{1} << (shift - 1);
-    int exponent = power + shift;
-    if (rest > half || (rest == half && (sticky || (m & 1) != 0))) {
-        if (++m == 0) {
-            m = extended::kIntegerBit;
-            ++exponent;
-        }
-    }
-    return extended::FromScaledInteger(false, m, exponent);
+    const wide::Cut cut = wide::CutTo64Bits(x, shift, sticky);
+    const wide::RoundedSignificand rounded = wide::RoundToEven(cut.kept, cut.rest);
+    return extended::FromScaledInteger(false, rounded.significand, power + shift + rounded.carry);
 }
 
 // s * 10^power by exact multiplication or division: for a negative power,
@@ -217,10 +220,9 @@ bool ExpandTo18DigitsFast(Extended magnitude, Digits18 &expansion)
         return false;
     const int e = extended::QuantumExponent(encoding);
 
-    // 10^d <= magnitude < 10^(d + 1). Since 2^(e + 63) <= magnitude, d starts
-    // at floor((e + 63) * log10 2) (log10 2 ~ 78913 / 2^18) and is corrected.
-    int d = ((e + 63) * 78913) >> 18;
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    // 10^d <= magnitude < 10^(d + 1), from 2^(e + 63) <= magnitude.
+    int d = DecadeEstimate(e + 63);
+    for (int attempt = 0; attempt < kDecadeAttempts; ++attempt) {
         // q = magnitude * 10^(17 - d), wanted in [10^17, 10^18), as a
         // truncated quotient and whether the rest is above, at or below half.
         const int k = 17 - d;
@@ -288,8 +290,8 @@ bool ExpandTo18DigitsByPowers(Extended magnitude, Digits18 &expansion)
     // than this margin, within which the exact method must decide.
     constexpr std::uint64_t kMargin = std::uint64_t{1} << 14;  // 2^-50
     constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
-    int d = ((e + 63) * 78913) >> 18;  // 10^d <= magnitude < 10^(d + 1), to correct
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    int d = DecadeEstimate(e + 63);  // 10^d <= magnitude < 10^(d + 1), to correct
+    for (int attempt = 0; attempt < kDecadeAttempts; ++attempt) {
         // q = m * 5^k * 2^(e + k) with k = 17 - d, wanted in [10^17, 10^18).
         const int k = 17 - d;
         if (k < -kPowerStep * kMaxStep || k > kPowerStep * kMaxStep)
@@ -341,8 +343,8 @@ bool ExpandTo18DigitsExact(Extended magnitude, Digits18 &expansion)
     const long e = extended::QuantumExponent(encoding);
     const BigInt m(encoding.significand);
     const long top = m.BitLength() - 1 + e;
-    // magnitude * 10^k has 18 digits before the point; log10(2) ~ 78913 / 2^18.
-    long k = 17 - ((top * 78913) >> 18);
+    // magnitude * 10^k has 18 digits before the point.
+    long k = 17 - DecadeEstimate(static_cast<int>(top));
     for (;;) {
         // magnitude * 10^k = m * 5^k * 2^(e + k) as num / den.
         BigInt num = m;
@@ -401,15 +403,14 @@ ExtendedEncoding NearestToDecimal(std::uint64_t s, int power)
     // The top 64 bits, rounded by the rest, without branches on the data;
     // where the rest lies too close to a midpoint to decide (or on one),
     // exact arithmetic settles it.
-    auto significand = high << leading | (static_cast<std::uint64_t>(x) >> 63 & leading);
+    const std::uint64_t significand = high << leading | (static_cast<std::uint64_t>(x) >> 63 & leading);
     const std::uint64_t rest = static_cast<std::uint64_t>(x) << leading;
     constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
     if (rest - (kHalf - 16) <= 32)
         return NearestToDecimalExactly(s, power);
-    significand += rest > kHalf ? 1 : 0;
-    const bool carried = significand == 0;  // all ones rounded up: the next power of two
-    significand |= static_cast<std::uint64_t>(carried) << 63;
-    return extended::Make(false, exponent + (carried ? 1 : 0) + 64 + 63 + extended::kBias, significand);
+    const wide::RoundedSignificand rounded =
+        wide::RoundToEven(significand, rest > kHalf ? wide::Rest::AboveHalf : wide::Rest::BelowHalf);
+    return extended::Make(false, exponent + rounded.carry + 64 + 63 + extended::kBias, rounded.significand);
 }
 
 }  // namespace numbertext

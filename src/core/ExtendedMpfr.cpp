@@ -1,5 +1,7 @@
 #include "core/ExtendedMpfr.h"
 
+#include "core/ExtendedWide.h"
+
 #include <bit>
 #include <cstdint>
 #include <optional>
@@ -126,99 +128,6 @@ ExtendedEncoding Binary(ExtendedEncoding a, ExtendedEncoding b, Operation operat
     const Operand x(a);
     const Operand y(b);
     return Rounded([&](mpfr_ptr result) { return operation(result, x.Get(), y.Get(), MPFR_RNDN); });
-}
-
-bool IsNormal(ExtendedEncoding e) { return BiasedExponent(e) != 0 && Classify(e) == OperandClass::Finite; }
-
-__extension__ typedef unsigned __int128 Wide;
-
-// The position of the highest bit set in x > 0.
-int TopBit(Wide x)
-{
-    const auto high = static_cast<std::uint64_t>(x >> 64);
-    return high != 0 ? 127 - std::countl_zero(high) : 63 - std::countl_zero(static_cast<std::uint64_t>(x));
-}
-
-// Where a rest lies against half a unit of the last kept bit.
-enum class Rest { BelowHalf, Half, AboveHalf };
-
-Rest Compare(Wide rest, Wide half) { return rest < half ? Rest::BelowHalf : rest == half ? Rest::Half : Rest::AboveHalf; }
-
-// significand * 2^(biased - kBias - 63), the significand's top bit set, plus
-// `rest`, rounded to nearest (ties to even); nothing unless the result is normal.
-std::optional<ExtendedEncoding> RoundedNormal(bool negative, int biased, std::uint64_t significand, Rest rest)
-{
-    if (rest == Rest::AboveHalf || (rest == Rest::Half && (significand & 1) != 0)) {
-        if (++significand == 0) {  // carried out of the top bit: the next power of two
-            significand = kIntegerBit;
-            ++biased;
-        }
-    }
-    if (biased < 1 || biased >= kExponentMask)
-        return std::nullopt;
-    return Make(negative, biased, significand);
-}
-
-// The product and the quotient of two normal numbers, when normal too,
-// rounded in 128-bit integers: the same bits as MPFR gives, at a fraction of
-// its cost. Nothing for every other case.
-std::optional<ExtendedEncoding> NormalProduct(ExtendedEncoding a, ExtendedEncoding b)
-{
-    if (!IsNormal(a) || !IsNormal(b))
-        return std::nullopt;
-    const Wide exact = Wide{a.significand} * b.significand;  // in [2^126, 2^128)
-    const int dropped = static_cast<int>(exact >> 127) + 63;  // the bits below the 64 kept
-    const Wide rest = exact & ((Wide{1} << dropped) - 1);
-    return RoundedNormal(IsNegative(a) != IsNegative(b), BiasedExponent(a) + BiasedExponent(b) - kBias + dropped - 63,
-                         static_cast<std::uint64_t>(exact >> dropped), Compare(rest, Wide{1} << (dropped - 1)));
-}
-
-std::optional<ExtendedEncoding> NormalQuotient(ExtendedEncoding a, ExtendedEncoding b)
-{
-    if (!IsNormal(a) || !IsNormal(b))
-        return std::nullopt;
-    // a's significand shifted so that the quotient has 64 bits: by 64 when
-    // it is below b's, else by 63.
-    const int shift = a.significand < b.significand ? 64 : 63;
-    const Wide numerator = Wide{a.significand} << shift;
-    const auto quotient = static_cast<std::uint64_t>(numerator / b.significand);
-    const Wide twiceRest = (numerator - Wide{quotient} * b.significand) * 2;
-    return RoundedNormal(IsNegative(a) != IsNegative(b), BiasedExponent(a) - BiasedExponent(b) + kBias + 63 - shift, quotient,
-                         Compare(twiceRest, b.significand));
-}
-
-// The sum of two normal numbers, when normal and not zero, rounded the same
-// way. The larger magnitude x and the other, y, are aligned below two bits of
-// headroom; bits of y shifted out leave a sticky fraction, which a
-// subtraction borrows from the last bit.
-std::optional<ExtendedEncoding> NormalSum(ExtendedEncoding a, ExtendedEncoding b)
-{
-    if (!IsNormal(a) || !IsNormal(b))
-        return std::nullopt;
-    const bool aLarger = BiasedExponent(a) != BiasedExponent(b) ? BiasedExponent(a) > BiasedExponent(b)
-                                                               : a.significand >= b.significand;
-    const ExtendedEncoding x = aLarger ? a : b;
-    const ExtendedEncoding y = aLarger ? b : a;
-    const int distance = BiasedExponent(x) - BiasedExponent(y);
-    const Wide alignedX = Wide{x.significand} << 62;
-    const Wide shiftedY = Wide{y.significand} << 62;
-    const Wide alignedY = distance < 128 ? shiftedY >> distance : 0;
-    const bool sticky = distance >= 128 || (alignedY << distance) != shiftedY;
-    Wide sum = 0;
-    if (IsNegative(x) == IsNegative(y))
-        sum = alignedX + alignedY;
-    else
-        sum = alignedX - alignedY - (sticky ? 1 : 0);
-    if (sum == 0)
-        return std::nullopt;
-    const int dropped = TopBit(sum) - 63;  // the bits below the 64 kept
-    const int biased = BiasedExponent(x) - 62 + dropped;
-    if (dropped <= 0)  // few bits left after cancelling: exact
-        return RoundedNormal(IsNegative(x), biased, static_cast<std::uint64_t>(sum << -dropped), Rest::BelowHalf);
-    const Wide rest = sum & ((Wide{1} << dropped) - 1);
-    const Wide half = Wide{1} << (dropped - 1);
-    const Rest position = rest == half && sticky ? Rest::AboveHalf : Compare(rest, half);
-    return RoundedNormal(IsNegative(x), biased, static_cast<std::uint64_t>(sum >> dropped), position);
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 
 struct MpfrBackend {
     using Storage = ExtendedEncoding;
+    // No operation is one instruction: the number text scales a short decimal
+    // in 128-bit integers rather than with Multiply or Divide.
+    static constexpr bool kHardwareArithmetic = false;
 
     static constexpr Storage FromEncoding(ExtendedEncoding e) { return e; }
     static constexpr ExtendedEncoding ToEncoding(Storage e) { return e; }

@@ -15,13 +15,14 @@
 #include <stdexcept>
 #include <type_traits>
 
-#define VELTARIN_HAS_X87_BACKEND 1
-
 static_assert(std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384,
               "the x87 backend needs long double to be the 80-bit format");
 
 struct X87Backend {
     using Storage = long double;
+    // A multiply or divide is one instruction: the number text scales a short
+    // decimal with it rather than in 128-bit integers.
+    static constexpr bool kHardwareArithmetic = true;
 
     static constexpr Storage FromEncoding(ExtendedEncoding e)
     {

@@ -2,7 +2,7 @@
 
 #include "app/ErrorWindow.h"
 #include "bridge/CoreText.h"
-#include "widgets/Access.h"
+#include "widgets/Announcer.h"
 
 #include <QLabel>
 #include <QRadioButton>

@@ -1,6 +1,7 @@
 #include "panels/CurrentPanel.h"
 
 #include "widgets/Controls.h"
+#include "widgets/EnterKey.h"
 #include "app/MainWindow.h"
 #include "panels/CalculationView.h"
 #include "bridge/CoreText.h"
@@ -31,6 +32,7 @@ TFrame7::TFrame7(QWidget *parent) : QFrame(parent)
     BitBtn1 = NewButton(this, "BitBtn1", {200, 125, 111, 31}, QStringLiteral("РЕЗУЛЬТАТ"), Bold(13, colors::Red));
 
     SetTabOrder({RadioButton1, RadioButton2, Edit1, Edit2, BitBtn1});
+    PressOnEnterInPanel(this, BitBtn1);
 
     OnCheck(RadioButton1, this, &TFrame7::RadioButton1Click);
     OnCheck(RadioButton2, this, &TFrame7::RadioButton2Click);

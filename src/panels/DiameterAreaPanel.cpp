@@ -1,6 +1,7 @@
 #include "panels/DiameterAreaPanel.h"
 
 #include "widgets/Controls.h"
+#include "widgets/EnterKey.h"
 #include "app/MainWindow.h"
 #include "panels/CalculationView.h"
 #include "bridge/CoreText.h"
@@ -30,6 +31,7 @@ TFrame6::TFrame6(QWidget *parent) : QFrame(parent)
     BitBtn1 = NewButton(this, "BitBtn1", {195, 110, 121, 36}, QStringLiteral("РЕЗУЛЬТАТ"), Bold(16, colors::Red));
 
     SetTabOrder({RadioButton1, RadioButton2, Edit1, BitBtn1});
+    PressOnEnterInPanel(this, BitBtn1);
 
     OnCheck(RadioButton1, this, &TFrame6::RadioButton1Click);
     OnCheck(RadioButton2, this, &TFrame6::RadioButton2Click);

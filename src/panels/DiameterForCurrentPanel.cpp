@@ -1,6 +1,7 @@
 #include "panels/DiameterForCurrentPanel.h"
 
 #include "widgets/Controls.h"
+#include "widgets/EnterKey.h"
 #include "app/MainWindow.h"
 #include "panels/CalculationView.h"
 #include "bridge/CoreText.h"
@@ -26,6 +27,7 @@ TFrame9::TFrame9(QWidget *parent) : QFrame(parent)
     BitBtn1 = NewButton(this, "BitBtn1", {210, 115, 121, 31}, QStringLiteral("РЕЗУЛЬТАТ"), Bold(16, colors::Red));
 
     SetTabOrder({Edit1, Edit2, BitBtn1});
+    PressOnEnterInPanel(this, BitBtn1);
 
     OnClick(BitBtn1, this, &TFrame9::BitBtn1Click);
 }

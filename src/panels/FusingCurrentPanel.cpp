@@ -1,6 +1,7 @@
 #include "panels/FusingCurrentPanel.h"
 
 #include "widgets/Controls.h"
+#include "widgets/EnterKey.h"
 #include "app/MainWindow.h"
 #include "panels/CalculationView.h"
 #include "bridge/CoreText.h"
@@ -34,6 +35,7 @@ TFrame8::TFrame8(QWidget *parent) : QFrame(parent)
                                 CustomRowFill::KeepText);
     Selector.HideCustomControls();
     SetTabOrder({Edit1, BitBtn1, ComboBox1, Edit2, Button1});
+    PressOnEnterInPanel(this, BitBtn1);
 
     OnChange(ComboBox1, this, &TFrame8::ComboBox1Change);
     OnClick(Button1, this, &TFrame8::Button1Click);

@@ -1,6 +1,7 @@
 #include "panels/FusingDiameterPanel.h"
 
 #include "widgets/Controls.h"
+#include "widgets/EnterKey.h"
 #include "app/MainWindow.h"
 #include "panels/CalculationView.h"
 #include "bridge/CoreText.h"
@@ -34,6 +35,7 @@ TFrame10::TFrame10(QWidget *parent) : QFrame(parent)
                                 CustomRowFill::KeepText);
     Selector.HideCustomControls();
     SetTabOrder({Edit1, ComboBox1, Edit2, Button1, BitBtn1});
+    PressOnEnterInPanel(this, BitBtn1);
 
     OnChange(ComboBox1, this, &TFrame10::ComboBox1Change);
     OnClick(Button1, this, &TFrame10::Button1Click);

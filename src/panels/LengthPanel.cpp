@@ -1,6 +1,7 @@
 #include "panels/LengthPanel.h"
 
 #include "widgets/Controls.h"
+#include "widgets/EnterKey.h"
 #include "app/MainWindow.h"
 #include "panels/CalculationView.h"
 #include "bridge/CoreText.h"
@@ -47,6 +48,7 @@ TFrame5::TFrame5(QWidget *parent) : QFrame(parent)
     Label1->hide();
     Edit1->hide();
     SetTabOrder({ComboBox1, Edit1, Button1, Edit2, Edit3, BitBtn1, RadioButton1, RadioButton2});
+    PressOnEnterInPanel(this, BitBtn1);
 
     OnCheck(RadioButton1, this, &TFrame5::RadioButton1Click);
     OnCheck(RadioButton2, this, &TFrame5::RadioButton2Click);

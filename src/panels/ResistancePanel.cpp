@@ -1,6 +1,7 @@
 #include "panels/ResistancePanel.h"
 
 #include "widgets/Controls.h"
+#include "widgets/EnterKey.h"
 #include "app/MainWindow.h"
 #include "panels/CalculationView.h"
 #include "bridge/CoreText.h"
@@ -42,6 +43,7 @@ TFrame2::TFrame2(QWidget *parent) : QFrame(parent)
                                 CustomRowFill::PutZero);
     Selector.HideCustomControls();
     SetTabOrder({ComboBox1, Edit1, Button1, RadioButton1, RadioButton2, Edit2, Edit3, BitBtn1});
+    PressOnEnterInPanel(this, BitBtn1);
 
     OnCheck(RadioButton1, this, &TFrame2::RadioButton1Click);
     OnCheck(RadioButton2, this, &TFrame2::RadioButton2Click);

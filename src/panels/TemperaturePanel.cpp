@@ -1,6 +1,7 @@
 #include "panels/TemperaturePanel.h"
 
 #include "widgets/Controls.h"
+#include "widgets/EnterKey.h"
 #include "app/MainWindow.h"
 #include "panels/CalculationView.h"
 #include "bridge/CoreText.h"
@@ -41,6 +42,7 @@ TFrame3::TFrame3(QWidget *parent) : QFrame(parent)
                                 CustomRowFill::PutZero);
     Selector.HideCustomControls();
     SetTabOrder({ComboBox1, Edit1, Button1, Edit2, Edit3, BitBtn1});
+    PressOnEnterInPanel(this, BitBtn1);
 
     OnChange(ComboBox1, this, &TFrame3::ComboBox1Change);
     OnClick(Button1, this, &TFrame3::Button1Click);

@@ -1,6 +1,7 @@
 #include "widgets/Controls.h"
 
-#include "widgets/Access.h"
+#include "widgets/CopyableLabel.h"
+#include "widgets/EnterKey.h"
 #include "widgets/Fonts.h"
 
 #include <QApplication>

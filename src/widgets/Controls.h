@@ -55,7 +55,7 @@ QPushButton *NewButton(QWidget *parent, const char *name, QRect place, const QSt
 // A radio button; a click anywhere in its rectangle checks it.
 QRadioButton *NewRadioButton(QWidget *parent, const char *name, QRect place, const QString &caption,
                              bool checked = false);
-// An input field; Enter in it presses its panel's "РЕЗУЛЬТАТ" (see Access.h).
+// An input field; Enter in it presses its panel's "РЕЗУЛЬТАТ" (see EnterKey.h).
 QLineEdit *NewEdit(QWidget *parent, const char *name, QRect place);
 // A drop-down list; an editable one reports no row (-1) once the user edits
 // its text, until a row is chosen again, and never adds typed text as a row.

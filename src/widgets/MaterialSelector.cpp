@@ -1,6 +1,7 @@
 #include "widgets/MaterialSelector.h"
 
-#include "widgets/Access.h"
+#include "widgets/Announcer.h"
+#include "widgets/EnterKey.h"
 #include "widgets/SeparatorSetting.h"
 
 #include <QComboBox>

@@ -131,6 +131,40 @@ private:
 
 }  // namespace
 
+// The light colours the windows were designed on, Fusion's light ones, set
+// role by role for every colour group. Not the style's standard palette:
+// Fusion follows a platform theme that reports a dark desktop (the GTK
+// theme under a dark GTK theme), and every role set here leaves none for a
+// platform theme to fill in.
+QPalette DesignedPalette()
+{
+    // Fusion derives its shades from the window colour; so do these, to the
+    // last bit of every channel.
+    const QColor window(239, 239, 239);
+    const QColor mid = window.darker(130);
+    const QColor dark = window.darker(150);
+    const QColor shadow = dark.darker(135);
+    const QColor disabledText(190, 190, 190);
+    QPalette palette(Qt::black, window, window.lighter(150), dark, mid, Qt::black, Qt::white, Qt::white, window);
+    palette.setColor(QPalette::Midlight, mid.lighter(110));
+    palette.setColor(QPalette::Shadow, shadow);
+    palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
+    palette.setColor(QPalette::Link, Qt::blue);
+    palette.setColor(QPalette::LinkVisited, Qt::magenta);
+    palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    palette.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+    palette.setColor(QPalette::Disabled, QPalette::Base, window);
+    palette.setColor(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    return palette;
+}
+
 double ContrastRatio(const QColor &a, const QColor &b)
 {
     const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
@@ -143,7 +177,7 @@ void SetUpStyle()
     QApplication::setStyle(style);
     // The windows' fixed colours were chosen against the light system colours:
     // a dark desktop theme would put blue and red captions on dark buttons.
-    QPalette light = style->standardPalette();
+    QPalette light = DesignedPalette();
     style->polish(light);
     QApplication::setPalette(light);
 }

@@ -7,6 +7,7 @@
 #include "widgets/SeparatorSetting.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -123,7 +124,11 @@ QString UnexpectedModalBox() { return g_unexpected; }
 
 void ProgramTest::init() { StartProgram(); }
 
-void ProgramTest::cleanup() { QVERIFY2(g_unexpected.isEmpty(), qPrintable(QStringLiteral("unexpected modal box: ") + g_unexpected)); }
+void ProgramTest::cleanup()
+{
+    QAccessible::setActive(false);  // a case that had a screen reader listen ends it
+    QVERIFY2(g_unexpected.isEmpty(), qPrintable(QStringLiteral("unexpected modal box: ") + g_unexpected));
+}
 
 bool Shown(const QWidget *control) { return control->isVisibleTo(control->window()); }
 

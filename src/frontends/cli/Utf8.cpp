@@ -1,5 +1,7 @@
 #include "frontends/cli/Utf8.h"
 
+#include "core/Utf8.h"
+
 #include <QByteArray>
 #include <algorithm>
 
@@ -29,27 +31,6 @@ QChar *DecodeShortSequences(const unsigned char *in, const unsigned char *end, Q
     return out;
 }
 
-// The bytes of characters below U+D800 into `out`; nullptr at the first other.
-char *EncodeBelowSurrogates(QStringView text, char *out)
-{
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        if (unit < 0x80) {
-            *out++ = static_cast<char>(unit);
-        } else if (unit < 0x800) {
-            *out++ = static_cast<char>(0xC0 | unit >> 6);
-            *out++ = static_cast<char>(0x80 | (unit & 0x3F));
-        } else if (unit < 0xD800) {
-            *out++ = static_cast<char>(0xE0 | unit >> 12);
-            *out++ = static_cast<char>(0x80 | (unit >> 6 & 0x3F));
-            *out++ = static_cast<char>(0x80 | (unit & 0x3F));
-        } else {
-            return nullptr;
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 void DecodeUtf8(std::string_view bytes, QString &text)
@@ -64,14 +45,7 @@ void DecodeUtf8(std::string_view bytes, QString &text)
 
 void AppendUtf8(QStringView text, std::string &bytes)
 {
-    const std::size_t start = bytes.size();
-    bytes.resize(start + 3 * static_cast<std::size_t>(text.size()));  // three bytes at most for each unit
-    if (const char *end = EncodeBelowSurrogates(text, bytes.data() + start)) {
-        bytes.resize(static_cast<std::size_t>(end - bytes.data()));
-        return;
-    }
-    const QByteArray encoded = text.toUtf8();
-    bytes.replace(start, std::string::npos, encoded.constData(), static_cast<std::size_t>(encoded.size()));
+    utf8::Append(std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size())), bytes);
 }
 
 }  // namespace cli

@@ -1,9 +1,10 @@
 #pragma once
 
 // UTF-8 to and from the program's texts, in buffers the caller keeps from
-// line to line. ASCII and two-byte characters (Cyrillic) are converted in
-// place; a text with anything else goes through QString's conversions whole,
-// so that an invalid byte becomes U+FFFD and a lone surrogate "?" as they make them.
+// line to line. Reading converts ASCII and two-byte characters (Cyrillic) in
+// place; a text with anything else goes through QString's conversion whole,
+// so that an invalid byte becomes U+FFFD as it makes it. Writing is the core's
+// encoder (core/Utf8.h).
 
 #include <QString>
 #include <QStringView>
