@@ -4,7 +4,7 @@
 #include "panels/DropPanel.h"
 #include "panels/GaugePanel.h"
 #include "panels/HeaterPanel.h"
-#include "widgets/Access.h"
+#include "widgets/Announcer.h"
 #include "widgets/Controls.h"
 #include "widgets/ScreenPlace.h"
 

@@ -1,7 +1,8 @@
 #include "panels/DesignPanel.h"
 
 #include "app/ErrorWindow.h"
-#include "widgets/Access.h"
+#include "widgets/Announcer.h"
+#include "widgets/EnterKey.h"
 #include "widgets/Controls.h"
 #include "widgets/SeparatorSetting.h"
 
@@ -51,6 +52,7 @@ void DesignPanel::Button1Click() { Material.selector.ConfirmCustom(); }
 void DesignPanel::AddLowerPart(int top, const QStringList &captions)
 {
     BitBtn1 = NewButton(this, "BitBtn1", {215, top, 121, 31}, QStringLiteral("РЕЗУЛЬТАТ"), Bold(16, colors::Red));
+    PressOnEnterInPanel(this, BitBtn1);
     int y = top + 38;
     for (const QString &caption : captions) {
         QLabel *label = NewLabel(this, "ResultCaption", {5, y + 5, 250, 17}, caption, Regular(13));

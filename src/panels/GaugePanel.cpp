@@ -2,7 +2,7 @@
 
 #include "bridge/CoreText.h"
 #include "core/DecimalSeparator.h"
-#include "widgets/Access.h"
+#include "widgets/EnterKey.h"
 #include "widgets/Controls.h"
 #include "widgets/SeparatorSetting.h"
 
