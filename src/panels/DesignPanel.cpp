@@ -69,7 +69,6 @@ void DesignPanel::AddLowerPart(int top, const QStringList &captions)
     Warnings = NewLabel(this, "Warnings", {0, y + 4, 551, kWarningsHeight}, QString(),
                         {13, true, colors::Yellow, colors::Black});
     Warnings->setWordWrap(true);
-    Warnings->setContentsMargins(5, 1, 5, 1);
     ShowWarnings({});
     WorkingCaption = NewLabel(this, "WorkingCaption", {5, y + 44, 200, 13}, QStringLiteral("Ход расчета"));
     Working = NewTextBox(this, "Working", {0, y + 59, 551, kPanelPlace.height() - (y + 59)});
@@ -126,11 +125,13 @@ void DesignPanel::ClearAnswer()
 // The line shows its caption with the warnings and is named by them, or takes
 // no room while there is none: it is never hidden, since a screen reader that
 // once met it hidden would keep it for hidden after it shows (Qt tells of its
-// showing, not of its visibility), and flat review would skip it.
+// showing, not of its visibility), and flat review would skip it. A frame
+// polished while it has no room loses its margins, so they come with the room.
 void DesignPanel::ShowWarnings(const QStringList &warnings)
 {
     const QString named = CaptionedValue(kWarningCaption, warnings.join(QStringLiteral("; ")));
     Warnings->setText(warnings.isEmpty() ? QString() : named);
     Warnings->setAccessibleName(named);
     Warnings->resize(Warnings->width(), warnings.isEmpty() ? 0 : kWarningsHeight);
+    Warnings->setContentsMargins(5, 1, 5, 1);
 }
