@@ -131,7 +131,8 @@ class Desktop:
             stop(process)
         if error[0]:
             self.speech.read()
-            print("--- speech\n" + "\n".join(self.speech.spoken), file=sys.stderr)
+            if self.speech.spoken:
+                print("--- speech\n" + "\n".join(self.speech.spoken), file=sys.stderr)
         if not os.environ.get("VELTARIN_SPEECH_KEEP"):
             shutil.rmtree(self.folder, ignore_errors=True)
         return False
