@@ -60,6 +60,30 @@ QString DesignError()
     return Form4->isVisible() ? Form4->Label2->text() : QString();
 }
 
+// Each result label is named by its caption and its value, or by its
+// caption alone while empty, as the announcement reads it; the warning line by
+// its own text, which begins with its caption, or by its caption alone.
+void CheckReadNames(DesignPanel *panel)
+{
+    for (qsizetype i = 0; i < panel->Results.size(); ++i) {
+        const QString caption = panel->ResultCaptions[i]->text();
+        const QString value = panel->Results[i]->text();
+        QCOMPARE(AccessibleName(panel->Results[i]), value.isEmpty() ? caption : caption + QStringLiteral(": ") + value);
+    }
+    const QString warnings = panel->Warnings->text();
+    QCOMPARE(AccessibleName(panel->Warnings), warnings.isEmpty() ? QStringLiteral("Предупреждение") : warnings);
+    QVERIFY(warnings.isEmpty() || warnings.startsWith(QStringLiteral("Предупреждение: ")));
+}
+
+// The warning line is never hidden (so a screen reader never takes it for
+// hidden once it shows); it takes room only while it holds a warning.
+void CheckWarningLine(const DesignPanel *panel, bool shown)
+{
+    QVERIFY(panel->Warnings->isVisibleTo(panel));
+    QCOMPARE(panel->Warnings->text().isEmpty(), !shown);
+    QCOMPARE(panel->Warnings->height() > 0, shown);
+}
+
 QStringList ShownResults(const DesignPanel *panel)
 {
     QStringList texts;
@@ -91,11 +115,13 @@ void CheckAnswer(DesignPanel *panel, const QString &cli, const QString &message,
 {
     Click(panel->BitBtn1);
     const CliAnswer expected = Cli(cli);
+    CheckReadNames(panel);
     QCOMPARE(DesignError(), message);
     QCOMPARE(panel->Working->toPlainText(), expected.working.join(u'\n'));
     if (!message.isEmpty()) {
         QVERIFY2(!expected.error.isEmpty(), "veltarin-calc computes what the window reports");
         QCOMPARE(ShownResults(panel), QStringList());
+        CheckWarningLine(panel, false);
         QVERIFY(Form4->Label2->fontMetrics().horizontalAdvance(message) <= Form4->Label2->width());
         PressErrorOk();
         QCOMPARE(DesignError(), QString());
@@ -104,7 +130,7 @@ void CheckAnswer(DesignPanel *panel, const QString &cli, const QString &message,
     }
     QCOMPARE(expected.error, QString());
     QCOMPARE(ShownResults(panel), expected.results);
-    QCOMPARE(panel->Warnings->isVisible(), !warning.isEmpty());
+    CheckWarningLine(panel, !warning.isEmpty());
     QVERIFY2(panel->Warnings->text().contains(warning), qPrintable(panel->Warnings->text()));
     QCOMPARE(expected.warnings > 0, !warning.isEmpty());
 }
@@ -449,7 +475,7 @@ private slots:
     }
 
     // Every field and list has a name from its caption, distinct within its
-    // panel; every result is named by its caption.
+    // panel; every result, while empty, by its caption.
     void controlsAreNamed()
     {
         for (DesignPanel *panel : W().Panels()) {

@@ -5,6 +5,7 @@
 #include "widgets/EnterKey.h"
 #include "widgets/Controls.h"
 #include "widgets/SeparatorSetting.h"
+#include "widgets/ValueNames.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +17,9 @@ namespace {
 // Every panel lies under the mode buttons and fills the window.
 constexpr QRect kPanelPlace{0, 25, 551, 655};
 constexpr int kResultRowPitch = 27;
+constexpr int kWarningsHeight = 36;
+
+const QString kWarningCaption = QStringLiteral("Предупреждение");
 
 }  // namespace
 
@@ -57,17 +61,15 @@ void DesignPanel::AddLowerPart(int top, const QStringList &captions)
     for (const QString &caption : captions) {
         QLabel *label = NewLabel(this, "ResultCaption", {5, y + 5, 250, 17}, caption, Regular(13));
         QLabel *result = NewResultLabel(this, "Result", {260, y, 291, 25});
-        result->clear();
-        result->setAccessibleName(caption);
+        ShowNamedValue(result, caption, QString());
         ResultCaptions << label;
         Results << result;
         y += kResultRowPitch;
     }
-    Warnings = NewLabel(this, "Warnings", {0, y + 4, 551, 36}, QString(), {13, true, colors::Yellow, colors::Black});
+    Warnings = NewLabel(this, "Warnings", {0, y + 4, 551, kWarningsHeight}, QString(),
+                        {13, true, colors::Yellow, colors::Black});
     Warnings->setWordWrap(true);
-    Warnings->setContentsMargins(5, 1, 5, 1);
-    Warnings->setAccessibleName(QStringLiteral("Предупреждение"));
-    Warnings->hide();
+    ShowWarnings({});
     WorkingCaption = NewLabel(this, "WorkingCaption", {5, y + 44, 200, 13}, QStringLiteral("Ход расчета"));
     Working = NewTextBox(this, "Working", {0, y + 59, 551, kPanelPlace.height() - (y + 59)});
     // Its scroll bars and the frames around them go by its name too.
@@ -100,15 +102,12 @@ void DesignPanel::ShowAnswer(const design::Answer &answer)
 {
     QStringList spoken;
     for (qsizetype i = 0; i < Results.size(); ++i) {
-        const QString text = answer.results.value(i);
-        Results[i]->setText(text);
-        if (!text.isEmpty())
-            spoken << ResultCaptions[i]->text() + QStringLiteral(": ") + text;
+        const QString value = answer.results.value(i);
+        ShowNamedValue(Results[i], ResultCaptions[i]->text(), value);
+        if (!value.isEmpty())
+            spoken << Results[i]->accessibleName();  // as the label is read again
     }
-    Warnings->setText(answer.warnings.isEmpty()
-                          ? QString()
-                          : QStringLiteral("Предупреждение: ") + answer.warnings.join(QStringLiteral("; ")));
-    Warnings->setVisible(!answer.warnings.isEmpty());
+    ShowWarnings(answer.warnings);
     Working->setPlainText(answer.working.join(u'\n'));
     Announce(this, spoken.join(QStringLiteral("; ")));
     if (!answer.warnings.isEmpty())
@@ -117,9 +116,22 @@ void DesignPanel::ShowAnswer(const design::Answer &answer)
 
 void DesignPanel::ClearAnswer()
 {
-    for (QLabel *result : Results)
-        result->clear();
-    Warnings->clear();
-    Warnings->hide();
+    for (qsizetype i = 0; i < Results.size(); ++i)
+        ShowNamedValue(Results[i], ResultCaptions[i]->text(), QString());
+    ShowWarnings({});
     Working->clear();
+}
+
+// The line shows its caption with the warnings and is named by them, or takes
+// no room while there is none: it is never hidden, since a screen reader that
+// once met it hidden would keep it for hidden after it shows (Qt tells of its
+// showing, not of its visibility), and flat review would skip it. A frame
+// polished while it has no room loses its margins, so they come with the room.
+void DesignPanel::ShowWarnings(const QStringList &warnings)
+{
+    const QString named = CaptionedValue(kWarningCaption, warnings.join(QStringLiteral("; ")));
+    Warnings->setText(warnings.isEmpty() ? QString() : named);
+    Warnings->setAccessibleName(named);
+    Warnings->resize(Warnings->width(), warnings.isEmpty() ? 0 : kWarningsHeight);
+    Warnings->setContentsMargins(5, 1, 5, 1);
 }

@@ -61,4 +61,5 @@ protected:
 private:
     void ShowAnswer(const design::Answer &answer);
     void ClearAnswer();
+    void ShowWarnings(const QStringList &warnings);
 };

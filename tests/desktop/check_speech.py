@@ -11,7 +11,9 @@ named with its headings.
 Usage: check_speech.py PROGRAM
 
 Each case waits for its spoken line with a deadline instead of sleeping.
-Without Orca the check fails when CI=true and is skipped (exit 77) elsewhere.
+Without Orca the check fails when CI=true and is skipped (exit 77) elsewhere;
+so it is where Orca refuses to start because another Orca of the same user
+runs on the machine. Any other early end of Orca fails, with what it printed.
 """
 
 import json
@@ -51,8 +53,12 @@ def main():
     if os.environ.get("VELTARIN_SPEECH_SESSION") != "1":
         env = dict(os.environ, VELTARIN_SPEECH_SESSION="1")
         os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv], env)
-    with Desktop() as desktop:
-        failures = run_cases(desktop, sys.argv[1])
+    try:
+        with Desktop() as desktop:
+            failures = run_cases(desktop, sys.argv[1])
+    except OrcaDidNotStart as refusal:
+        print(refusal, file=sys.stderr)
+        sys.exit(refusal.exit_status())
     if failures:
         print("\n".join(["FAIL"] + failures), file=sys.stderr)
         sys.exit(1)
@@ -87,16 +93,34 @@ class Desktop:
         self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         wait_until(accessibility_bus_ready, "the accessibility bus", START_SECONDS)
         self.start(["openbox"])
+        self.start_screen_reader()
+
+    def start_screen_reader(self):
+        """Starts Orca and waits until it says it is on; raises
+        OrcaDidNotStart should it end before."""
         prefs = os.path.join(self.folder, "orca")
         os.mkdir(prefs)
         # Orca in English, so the roles it speaks are known words.
         write_silent_speech(self.folder, prefs)
         orca_env = dict(os.environ, LANG="C.UTF-8", LANGUAGE="en", LC_ALL="C.UTF-8", PYTHONPATH=self.folder)
-        self.start(["orca", "-u", prefs, "--debug-file", self.log], env=orca_env)
-        self.speech.expect(r"^Screen reader on", START_SECONDS)
+        orca = self.start(["orca", "-u", prefs, "--debug-file", self.log], env=orca_env)
+        deadline = time.monotonic() + START_SECONDS
+        while True:
+            try:
+                return self.speech.expect(r"^Screen reader on", 0.5)
+            except AssertionError:
+                if orca.poll() is not None:
+                    with open(self.output_path("orca"), errors="replace") as output:
+                        raise OrcaDidNotStart(orca.returncode, output.read(), other_orcas())
+                if time.monotonic() > deadline:
+                    raise
+
+    def output_path(self, command):
+        """The file that holds what a started command printed."""
+        return os.path.join(self.folder, os.path.basename(command) + ".out")
 
     def start(self, command, **options):
-        output = open(os.path.join(self.folder, os.path.basename(command[0]) + ".out"), "ab")
+        output = open(self.output_path(command[0]), "ab")
         process = subprocess.Popen(command, stdout=output, stderr=subprocess.STDOUT, start_new_session=True, **options)
         output.close()
         self.processes.append(process)
@@ -107,7 +131,8 @@ class Desktop:
             stop(process)
         if error[0]:
             self.speech.read()
-            print("--- speech\n" + "\n".join(self.speech.spoken), file=sys.stderr)
+            if self.speech.spoken:
+                print("--- speech\n" + "\n".join(self.speech.spoken), file=sys.stderr)
         if not os.environ.get("VELTARIN_SPEECH_KEEP"):
             shutil.rmtree(self.folder, ignore_errors=True)
         return False
@@ -162,6 +187,42 @@ def write_silent_speech(folder, prefs):
     with open(os.path.join(prefs, "user-settings.conf"), "w") as settings:
         json.dump({"general": {**profile, "activeProfile": profile["profile"]}, "profiles": {"default": profile},
                    "pronunciations": {}, "keybindings": {}}, settings)
+
+
+class OrcaDidNotStart(Exception):
+    """Orca ended before it said it was on."""
+
+    def __init__(self, status, printed, others):
+        self.status = status
+        self.printed = printed.strip() or "(nothing)"
+        self.others = others
+        super().__init__(self.explanation())
+
+    def explanation(self):
+        said = "Orca ended at its start with status %d; it printed:\n%s" % (self.status, self.printed)
+        if not self.others:
+            return said
+        return ("another Orca of this user runs on this machine (process %s), and Orca starts only once per user, "
+                "whatever the session: stop it, or run the test as another user.\n%s"
+                % (", ".join(map(str, self.others)), said))
+
+    def exit_status(self):
+        """Skipped where another Orca runs, except in CI; a failure otherwise."""
+        return SKIP if self.others and os.environ.get("CI") != "true" else 1
+
+
+def other_orcas(proc="/proc"):
+    """The processes named orca that this user runs, as Orca itself looks
+    for them before it starts."""
+    found = []
+    for pid in sorted(filter(str.isdigit, os.listdir(proc)), key=int):
+        try:
+            with open(os.path.join(proc, pid, "comm")) as comm:
+                if comm.read().strip() == "orca" and os.stat(os.path.join(proc, pid)).st_uid == os.getuid():
+                    found.append(int(pid))
+        except OSError:  # a process that has just ended
+            pass
+    return found
 
 
 def stop(process):
@@ -243,16 +304,21 @@ class Program:
             yield node
             stack.extend(reversed([child for child in node if child is not None]))
 
-    def control(self, name, role=None):
-        """The showing control whose name starts with `name`."""
+    def control(self, name, role=None, focusable=False, exact=False):
+        """The showing control whose name starts with `name` (or is `name`),
+        one that can take the focus where `focusable`."""
+        import pyatspi
+
         def probe():
             for node in self.showing():
-                if node.name.startswith(name) and (role is None or node.getRoleName() == role):
+                named = node.name == name if exact else node.name.startswith(name)
+                if named and (role is None or node.getRoleName() == role) and \
+                        (not focusable or node.getState().contains(pyatspi.STATE_FOCUSABLE)):
                     return node
             return None
         return self.wait_for(probe, "%s %s" % (role or "control", name))
 
-    def focus(self, name, role=None):
+    def focus(self, name, role=None, exact=False):
         import pyatspi
         if role == "combo box":
             # Qt offers no focus action on a list: Shift+Tab back to it from the
@@ -262,7 +328,7 @@ class Program:
                 if any("combo box" in line for line in self.speech.lines_within(5)):
                     return None
             raise AssertionError("Shift+Tab did not reach a list")
-        node = self.control(name, role)
+        node = self.control(name, role, focusable=True, exact=exact)
         node.queryComponent().grabFocus()
         self.wait_for(lambda: node.getState().contains(pyatspi.STATE_FOCUSED), "focus on " + name)
         return node
@@ -440,11 +506,17 @@ def check_tree(program):
         raise AssertionError("; ".join(problems))
 
 
-def table_value(spoken):
-    """Orca's flat review, line by line from the focused radio button, reads
-    the table's values, each with its row's heading. Flat review takes the
-    window as Orca last saw it; should Orca not yet have seen the table, the
-    review is left and entered again."""
+def focused_label(name):
+    """A label given the focus, as a click gives it to a result, is spoken by
+    its name: a result of the design window with its caption and unit."""
+    return [lambda program: program.focus(name, "label", exact=True), hear("^" + re.escape(name) + " label")]
+
+
+def reviewed(spoken):
+    """Orca's flat review, line by line down from the focus, reaches a line
+    holding `spoken`: a table's value with its row's heading, a result with
+    its caption. Flat review takes the window as Orca last saw it; should
+    Orca not yet have seen the line, the review is left and entered again."""
     def step(program):
         heard = []
         for _ in range(3):
@@ -474,7 +546,7 @@ ABOUT = ("Вельтарин Версия: 1.3 Дата создания: 15.10.
 CASES = [
     ("tree at start", [check_tree]),
     ("resistance", [fill("Введите диаметр провода (мм)", "0,5"), fill("Введите длину провода (м)", "10"),
-                    *result("0,889 Ом")]),
+                    *result("0,889 Ом"), *focused_label("0,889")]),
     ("not a number", [fill("Введите длину провода (м)", "10x"), *error("НЕВЕРНАЯ ЗАПИСЬ ЧИСЛА", "Введите длину провода (м)")]),
     ("zero diameter", [fill("Введите длину провода (м)", "10"), fill("Введите диаметр провода (мм)", "0"),
                        *error("ПАРАМЕТР НЕ МОЖЕТ ПРИНИМАТЬ НУЛЕВОЕ ЗНАЧЕНИЕ", "Введите диаметр провода (мм)")]),
@@ -523,26 +595,48 @@ CASES = [
 TABLE_CASES = [
     ("table value", [*mode("Таблицы", "Таблица для расчета нагревательных элементов",
                            "Таблица для расчета нагревательных элементов"),
-                     table_value("Диаметр нихромовой проволоки при температуре 700 С (мм): 0,45")]),
+                     reviewed("Диаметр нихромовой проволоки при температуре 700 С (мм): 0,45")]),
 ]
 
-# The design window (veltarin --design): a result, a warning and an error
-# message spoken; closing it ends the program.
+HEATER_WARNING = ("Предупреждение: диаметр тоньше, чем по таблице нагревательных элементов для тока "
+                  "4,54545454545455 А: 0,65 мм")
+
+# The design window (veltarin --design): results, a warning and an error
+# message spoken; each result heard again with its caption, on the focus and
+# in flat review; closing the window ends the program.
 DESIGN_CASES = [
     ("design tree at start", [check_tree]),
     ("design gauge", [fill("Размер", "24"),
                       *results("Размер: 24; Диаметр: 0,510559227062572 мм; Площадь: 0,204626518605904 мм кв.; "
-                               "Сопротивление 1 м: 0,0852608211235854 Ом")]),
+                               "Сопротивление 1 м: 0,0852608211235854 Ом"),
+                      *focused_label("Диаметр: 0,510559227062572 мм"),
+                      reviewed("Площадь: 0,204626518605904 мм кв.")]),
     ("design heater warning", [*mode("Нагреватель", "Расчет нагревательного элемента по мощности и напряжению",
                                      "Мощность (Вт)"),
-                               typed("1000"), fill("Напряжение (В)", "220"), fill("Диаметр провода (мм)", "0,1"),
-                               *results("Ток: 4,54545454545455 А;"),
-                               notification("Предупреждение: диаметр тоньше, чем по таблице нагревательных элементов "
-                                            "для тока 4,54545454545455 А: 0,65 мм"), check_tree]),
+                               typed("1000"), fill("Напряжение (В)", "220"), *focused_label("Ток"),
+                               fill("Диаметр провода (мм)", "0,1"),
+                               *results("Ток: 4,54545454545455 А;"), notification(HEATER_WARNING), check_tree,
+                               *focused_label("Ток: 4,54545454545455 А")]),
     ("design error", [fill("Мощность (Вт)", "0"),
-                      *error("МОЩНОСТЬ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ", "Мощность (Вт)", DESIGN_TITLE)]),
-    ("design drop", [*mode("Падение напряжения", "Расчет падения напряжения и потерь в линии", "Ток (А)"), check_tree]),
+                      *error("МОЩНОСТЬ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ", "Мощность (Вт)", DESIGN_TITLE),
+                      *focused_label("Ток")]),
+    ("design drop", [*mode("Падение напряжения", "Расчет падения напряжения и потерь в линии", "Ток (А)"),
+                     typed("16"), fill("Длина линии (м)", "50"), fill("Диаметр провода (мм)", "1,38"),
+                     fill("Напряжение (В)", "230"),
+                     *results("Падение напряжения: 18,672547784079 В; Потери мощности: 298,760764545264 Вт;"),
+                     *focused_label("Падение напряжения в процентах: 8,11849903655608 %"), check_tree]),
     ("design window closed", [closed_program]),
+]
+
+# The warning line in flat review, in a program started afresh (as for the
+# tables above): once flat review has passed over a hidden panel, Orca takes
+# it for hidden even after it shows.
+DESIGN_REVIEW_CASES = [
+    ("design warning reviewed", [*mode("Нагреватель", "Расчет нагревательного элемента по мощности и напряжению",
+                                       "Мощность (Вт)"),
+                                 typed("1000"), fill("Напряжение (В)", "220"), fill("Диаметр провода (мм)", "0,1"),
+                                 *results("Ток: 4,54545454545455 А;"), notification(HEATER_WARNING),
+                                 *focused_label("Число витков"), reviewed(HEATER_WARNING)]),
 ]
 
 # Under a locale whose separator is the point.
@@ -555,7 +649,8 @@ POINT_CASES = [
 def run_cases(desktop, path):
     failures = []
     for locale, cases, arguments in (("ru_RU.UTF-8", CASES, ()), ("ru_RU.UTF-8", TABLE_CASES, ()),
-                                     ("en_US.UTF-8", POINT_CASES, ()), ("ru_RU.UTF-8", DESIGN_CASES, ("--design",))):
+                                     ("en_US.UTF-8", POINT_CASES, ()), ("ru_RU.UTF-8", DESIGN_CASES, ("--design",)),
+                                     ("ru_RU.UTF-8", DESIGN_REVIEW_CASES, ("--design",))):
         program = Program(desktop, path, locale, arguments)
         try:
             for name, steps in cases:
