@@ -41,8 +41,7 @@ std::span<const std::u16string_view> GaugeSizeNames(GaugeSeries series);
 std::size_t GaugeZeroSizes(GaugeSeries series);
 // The size called `name`: an AWG or SWG size by its name or its zeros, an AWG
 // size past 4/0 also by its number with "kcmil" joined on ("250kcmil") or
-// alone ("250": gauge numbers end at 56, so a bare number from 250 up is
-// kcmil), a metric size by its nominal area read as a number in `separator`
+// alone ("250": gauge numbers end at 56, so the two never meet), a metric size by its nominal area read as a number in `separator`
 // ("2,50", "1,0"); nothing when the series has no such size.
 std::optional<std::size_t> FindGaugeSize(GaugeSeries series, std::u16string_view name, char16_t separator);
 
