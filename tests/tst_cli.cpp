@@ -720,7 +720,10 @@ private slots:
     {
         const QString published =
             QStringLiteral("250, 300, 350, 400, 500, 600, 700, 750, 800, 900, 1000, 1250, 1500, 1750 and 2000 kcmil");
-        const QStringList numbers = QString(published).remove(QStringLiteral(" kcmil")).replace(QStringLiteral(" and "), QStringLiteral(", ")).split(QStringLiteral(", "));
+        const QStringList numbers = QString(published)
+                                        .remove(QStringLiteral(" kcmil"))
+                                        .replace(QStringLiteral(" and "), QStringLiteral(", "))
+                                        .split(QStringLiteral(", "));
         QCOMPARE(numbers.size(), 15);
         const QStringList awg = RunCli({"gauge", "--list", "awg"}).out.split(u'\n');
         QCOMPARE(awg[numbers.size()].section(u'\t', 1, 1), QStringLiteral("4/0"));
