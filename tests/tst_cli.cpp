@@ -610,6 +610,25 @@ private slots:
                                          << "ряд\tAWG\nразмер\t4/0\nдиаметр\t11,684\tмм\nплощадь\t107,16494696\tмм кв.\n" << "";
         QTest::newRow("AWG 56") << QStringList{"gauge", "--awg", "56"} << 0
                                 << "ряд\tAWG\nразмер\t56\nдиаметр\t0,0124949073527105\tмм\nплощадь\t0,000122556327155963\tмм кв.\n" << "";
+        // Past 4/0 in kcmil, d = 0,0254 × sqrt(1000 × N): 250 kcmil is half an inch.
+        const QString kcmil250 = QStringLiteral("ряд\tAWG\nразмер\t250 kcmil\nдиаметр\t12,7\tмм\nплощадь\t126,61265\tмм кв.\n");
+        QTest::newRow("AWG 250kcmil") << QStringList{"gauge", "--awg", "250kcmil"} << 0 << kcmil250 << "";
+        QTest::newRow("AWG 250 kcmil as printed") << QStringList{"gauge", "--awg", "250 kcmil"} << 0 << kcmil250 << "";
+        QTest::newRow("AWG bare 250 is kcmil") << QStringList{"gauge", "--awg=250"} << 0 << kcmil250 << "";
+        QTest::newRow("AWG 2000 kcmil copper") << QStringList{"gauge", "--awg", "2000", "--material", "медь"} << 0
+                                               << "ряд\tAWG\nразмер\t2000 kcmil\nдиаметр\t35,9210244842766\tмм\n"
+                                                  "площадь\t1012,9012\tмм кв.\nсопротивление 1 м\t1,72244094488189E-5\tОм\n" << "";
+        for (const char *name : {"251", "0kcmil", "kcmil", "250  kcmil", "250KCMIL", "2500kcmil", "56kcmil"})
+            QTest::addRow("AWG «%s»", name) << QStringList{"gauge", "--awg", name} << 1 << ""
+                                            << QStringLiteral("в ряду AWG нет размера «%1»; есть 2000 kcmil … 56\n").arg(QString::fromUtf8(name));
+        QTest::newRow("SWG has no kcmil") << QStringList{"gauge", "--swg", "250"} << 1 << ""
+                                          << "в ряду SWG нет размера «250»; есть 7/0 … 50\n";
+        QTest::newRow("past 4/0, up") << QStringList{"gauge", "--to", "awg", "--diameter", "11,685", "--round", "up"} << 0 << kcmil250 << "";
+        QTest::newRow("past 4/0 by area, up") << QStringList{"gauge", "--to", "awg", "--area", "107,165", "--round", "up"} << 0
+                                              << kcmil250 << "";
+        QTest::newRow("below 250 kcmil, down") << QStringList{"gauge", "--to", "awg", "--diameter", "12,699", "--round", "down"} << 0
+                                               << "ряд\tAWG\nразмер\t4/0\nдиаметр\t11,684\tмм\nплощадь\t107,16494696\tмм кв.\n" << "";
+        QTest::newRow("thicker than 2000 kcmil, nearest") << QStringList{"gauge", "--to", "awg", "--diameter", "36"} << 1 << "" << outside;
         QTest::newRow("SWG 7/0") << QStringList{"gauge", "--swg", "7/0"} << 0
                                  << "ряд\tSWG\nразмер\t7/0\nдиаметр\t12,7\tмм\nплощадь\t126,61265\tмм кв.\n" << "";
         QTest::newRow("SWG 18") << QStringList{"gauge", "--swg", "18"} << 0
@@ -634,7 +653,7 @@ private slots:
         QTest::newRow("thicker than the series, up") << QStringList{"gauge", "--to", "swg", "--diameter", "13", "--round", "up"}
                                                      << 1 << "" << outside;
         QTest::newRow("unknown size") << QStringList{"gauge", "--awg", "57"} << 1 << ""
-                                      << "в ряду AWG нет размера «57»; есть 4/0 … 56\n";
+                                      << "в ряду AWG нет размера «57»; есть 2000 kcmil … 56\n";
         QTest::newRow("unknown size, escaped") << QStringList{"gauge", "--swg", "\x1b"} << 1 << ""
                                                << "в ряду SWG нет размера «\\x1b»; есть 7/0 … 50\n";
         QTest::newRow("not a number") << QStringList{"gauge", "--to", "awg", "--diameter", "x"} << 1 << "" << kBad + u'\n';
@@ -686,11 +705,34 @@ private slots:
     void gaugeList()
     {
         const QStringList awg = RunCli({"gauge", "--list", "awg"}).out.split(u'\n');
-        QCOMPARE(awg.size(), 61);
-        QCOMPARE(awg[0], QStringLiteral("AWG\t4/0\t11,684\t107,16494696"));
-        QCOMPARE(awg[27], QStringLiteral("AWG\t24\t0,510559227062572\t0,204626518605904"));
+        QCOMPARE(awg.size(), 76);
+        QCOMPARE(awg[0], QStringLiteral("AWG\t2000 kcmil\t35,9210244842766\t1012,9012"));
+        QCOMPARE(awg[14], QStringLiteral("AWG\t250 kcmil\t12,7\t126,61265"));
+        QCOMPARE(awg[15], QStringLiteral("AWG\t4/0\t11,684\t107,16494696"));
+        QCOMPARE(awg[42], QStringLiteral("AWG\t24\t0,510559227062572\t0,204626518605904"));
         QCOMPARE(RunCli({"gauge", "--list", "metric"}).out.split(u'\n').size(), 31);
         QCOMPARE(RunCli({"gauge", "--list", "swg"}).out.split(u'\n').size(), 58);
+    }
+
+    // The AWG sizes past 4/0 as the published list names them, thinnest
+    // first, each sqrt(1000 × N) mils across as printed.
+    void kcmilSizes()
+    {
+        const QString published =
+            QStringLiteral("250, 300, 350, 400, 500, 600, 700, 750, 800, 900, 1000, 1250, 1500, 1750 and 2000 kcmil");
+        const QStringList numbers = QString(published)
+                                        .remove(QStringLiteral(" kcmil"))
+                                        .replace(QStringLiteral(" and "), QStringLiteral(", "))
+                                        .split(QStringLiteral(", "));
+        QCOMPARE(numbers.size(), 15);
+        const QStringList awg = RunCli({"gauge", "--list", "awg"}).out.split(u'\n');
+        QCOMPARE(awg[numbers.size()].section(u'\t', 1, 1), QStringLiteral("4/0"));
+        for (qsizetype i = 0; i < numbers.size(); ++i) {
+            const QStringList cells = awg[numbers.size() - 1 - i].split(u'\t');  // thickest first
+            QCOMPARE(cells[1], numbers[i] + QStringLiteral(" kcmil"));
+            const double mils = QString(cells[2]).replace(u',', u'.').toDouble() / 0.0254;
+            QVERIFY2(qAbs(mils * mils / (1000 * numbers[i].toDouble()) - 1) < 1e-13, qPrintable(awg[numbers.size() - 1 - i]));
+        }
     }
 
     void heater_data()
@@ -896,6 +938,10 @@ private slots:
                                << QStringList{"d = 0,127 × r; r = 92 ^ ((36 − n) / 39); S = (d × d) × 0,785", "n = -3",
                                               "(36 − n) / 39 = 1", "r = 92", "d = 11,684 мм", "S = 107,16494696 мм кв.",
                                               "R1 = 1,27 × p × 1 / (d × d)", "p = 0,0175 Ом·мм кв./м", "R1 = 0,000162801601595642 Ом"};
+        QTest::newRow("gauge in kcmil") << QStringList{"gauge", "--awg", "300kcmil"}
+                                        << QStringList{"d = 0,0254 × sqrt(1000 × N); S = (d × d) × 0,785", "N = 300",
+                                                       "1000 × N = 300000", "sqrt(1000 × N) = 547,722557505166",
+                                                       "d = 13,9121529606312 мм", "S = 151,93518 мм кв."};
         QTest::newRow("heater") << QStringList{"heater", "--power", "1000", "--voltage", "220"}
                                 << QStringList{"I = P / U; Rг = (U × U) / P; R18 = Rг / ((700 − 18) × a + 1)",
                                                "L = ((d × d) × (0,785 × R18)) / p; q = P / (((3,14 × d) × L) × 10)",
@@ -990,6 +1036,7 @@ private slots:
         row("fusing diameter", {"fusing-diameter", "--fusing-coefficient", "0,034", "--current", "2"});
         row("gauge AWG with material", {"gauge", "--awg", "24", "--material", "медь"}, "сопротивление 1 м");
         row("gauge SWG", {"gauge", "--swg", "18"}, "площадь");
+        row("gauge kcmil with material", {"gauge", "--awg", "500", "--material", "алюминий"}, "сопротивление 1 м");
         row("gauge metric", {"gauge", "--metric", "2,5"}, "диаметр");
         row("gauge matched by diameter", {"gauge", "--to", "swg", "--diameter", "1", "--round", "up"}, "площадь");
         row("gauge matched by area, own p", {"gauge", "--to", "metric", "--area", "3", "--resistivity", "0,0281"}, "сопротивление 1 м");
@@ -1162,7 +1209,10 @@ private slots:
         QTest::newRow("separators") << QStringList{"veltarin-calc", "--separator", ""} << ",\n.\n";
         QTest::newRow("series") << QStringList{"veltarin-calc", "gauge", "--to", ""} << "awg\nswg\nmetric\n";
         QTest::newRow("round modes") << QStringList{"veltarin-calc", "gauge", "--round", "u"} << "up\n";
-        QTest::newRow("AWG sizes") << QStringList{"veltarin-calc", "gauge", "--awg", "4"} << "4/0\n4\n40\n41\n42\n43\n44\n45\n46\n47\n48\n49\n";
+        QTest::newRow("AWG sizes") << QStringList{"veltarin-calc", "gauge", "--awg", "4"}
+                                   << "400kcmil\n4/0\n4\n40\n41\n42\n43\n44\n45\n46\n47\n48\n49\n";
+        QTest::newRow("kcmil sizes as one word") << QStringList{"veltarin-calc", "gauge", "--awg", "1"}
+                                                 << "1750kcmil\n1500kcmil\n1250kcmil\n1000kcmil\n1/0\n1\n10\n11\n12\n13\n14\n15\n16\n17\n18\n19\n";
         QTest::newRow("metric sizes in the line's separator") << QStringList{"veltarin-calc", "gauge", "--separator", ".", "--metric", "2."}
                                                               << "2.5\n";
         QTest::newRow("a free value") << QStringList{"veltarin-calc", "area", "--diameter", ""} << "";
@@ -1187,6 +1237,19 @@ private slots:
         const Ran ran = RunCli(QStringList{"--complete", QString::number(words.size() - 1)} + words);
         QCOMPARE(ran.status, 0);
         QCOMPARE(ran.out, offered);
+    }
+
+    // Every size the completion offers is a size of its series.
+    void completedSizesAreSizes()
+    {
+        for (const char *series : {"--awg", "--swg", "--metric"}) {
+            const QString option = QString::fromLatin1(series);
+            const QStringList sizes =
+                RunCli({"--complete", "3", "veltarin-calc", "gauge", option, ""}).out.split(u'\n', Qt::SkipEmptyParts);
+            QVERIFY(sizes.size() >= 30);
+            for (const QString &size : sizes)
+                QVERIFY2(RunCli({"gauge", option, size}).status == 0, qPrintable(option + u' ' + size));
+        }
     }
 
     // The program itself, started by a shell: arguments taken from UTF-8

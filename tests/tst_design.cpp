@@ -179,6 +179,10 @@ private slots:
         const QString bad = QString::fromUtf16(kBadNumber);
         QTest::newRow("AWG 24, copper") << "AWG" << "24" << "" << "" << 0 << "" << "gauge --awg 24 --material медь" << "";
         QTest::newRow("AWG 0000 is 4/0") << "AWG" << "0000" << "" << "" << -1 << "" << "gauge --awg 4/0" << "";
+        QTest::newRow("AWG 250 typed is kcmil") << "AWG" << "250" << "" << "" << 0 << "" << "gauge --awg 250kcmil --material медь" << "";
+        QTest::newRow("AWG 2000 kcmil typed as listed") << "AWG" << "2000 kcmil" << "" << "" << -1 << "" << "gauge --awg 2000" << "";
+        QTest::newRow("AWG up past 4/0") << "AWG" << "" << "d 11,7" << "Не тоньше" << -1 << ""
+                                         << "gauge --to awg --diameter 11,7 --round up" << "";
         QTest::newRow("SWG 7/0, aluminium") << "SWG" << "7/0" << "" << "" << 1 << "" << "gauge --swg 7/0 --material алюминий" << "";
         QTest::newRow("metric 2,5, own coefficient") << "Метрический ряд" << " 2,5 " << "" << "" << 0 << "0,05"
                                                      << "gauge --metric 2,5 --resistivity 0,05" << "";
@@ -192,8 +196,9 @@ private slots:
                                       << "В РЯДУ НЕТ ТАКОГО РАЗМЕРА";
         QTest::newRow("metric size with a point") << "Метрический ряд" << "2.5" << "" << "" << -1 << ""
                                                   << "gauge --metric 2.5" << "В РЯДУ НЕТ ТАКОГО РАЗМЕРА";
-        QTest::newRow("outside the series") << "AWG" << "" << "d 20" << "Не тоньше" << 0 << ""
-                                            << "gauge --to awg --diameter 20 --round up" << "ПРОВОД ВНЕ РЯДА СТАНДАРТНЫХ РАЗМЕРОВ";
+        QTest::newRow("outside the series") << "AWG" << "" << "d 36" << "Не тоньше" << 0 << ""
+                                            << "gauge --to awg --diameter 36 --round up" << "ПРОВОД ВНЕ РЯДА СТАНДАРТНЫХ РАЗМЕРОВ";
+        QTest::newRow("no such kcmil") << "AWG" << "251" << "" << "" << -1 << "" << "gauge --awg 251" << "В РЯДУ НЕТ ТАКОГО РАЗМЕРА";
         QTest::newRow("wire not a number") << "SWG" << "" << "d 0,5x" << "Ближайший" << 0 << ""
                                            << "gauge --to swg --diameter 0,5x" << bad;
         QTest::newRow("own coefficient not a number") << "AWG" << "10" << "" << "" << 0 << "abc"
@@ -228,6 +233,20 @@ private slots:
         else
             ChooseMaterial(p, material, own);
         CheckAnswer(p, cli, message, {});
+    }
+
+    // The AWG list begins with the sizes in kcmil, thickest first, up to 4/0;
+    // one chosen from the list is computed as veltarin-calc computes it.
+    void kcmilSizesInTheList()
+    {
+        GaugePanel *p = W().Frame1;
+        QCOMPARE(p->SizeList->itemText(0), QStringLiteral("2000 kcmil"));
+        QCOMPARE(p->SizeList->findText(QStringLiteral("4/0")), p->SizeList->findText(QStringLiteral("250 kcmil")) + 1);
+        Choose(p->SizeList, p->SizeList->findText(QStringLiteral("750 kcmil")));
+        Click(p->WithMaterial);
+        CheckAnswer(p, QStringLiteral("gauge --awg 750kcmil"), {}, {});
+        Click(p->SeriesSwg);
+        QCOMPARE(p->SizeList->findText(QStringLiteral("kcmil"), Qt::MatchContains), -1);
     }
 
     void heater_data()

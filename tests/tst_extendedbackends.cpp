@@ -16,6 +16,7 @@
 #include "core/HeaterCoil.h"
 #include "core/NumberText.h"
 #include "core/WireConstants.h"
+#include "core/WireGauges.h"
 
 #include <algorithm>
 #include <optional>
@@ -206,6 +207,17 @@ QString Described(const CoilRun &run)
     return steps.join(u' ') + u' ' + QString::fromLatin1(backendrun::ErrorName(run.error));
 }
 
+// A size in kcmil's diameter on one backend, each step's encoding as it comes.
+template <class Backend>
+std::vector<ExtendedEncoding> KcmilOn(ExtendedEncoding kcmil)
+{
+    using Number = BackendNumber<Backend>;
+    std::vector<ExtendedEncoding> steps;
+    calc::KcmilDiameter(Number::FromEncoding(kcmil),
+                        [&steps](std::u16string_view, Number value, std::u16string_view) { steps.push_back(value.Encoding()); });
+    return steps;
+}
+
 constexpr ExtendedEncoding kLargest = Make(false, kMaxExponent, ~std::uint64_t{0});
 constexpr ExtendedEncoding kSmallestNormal = Make(false, 1, kTop);
 constexpr ExtendedEncoding kSmallestSubnormal = Make(false, 0, 1);
@@ -285,6 +297,25 @@ private slots:
             errors += x87.error ? 1 : 0;
         }
         qInfo("%d random coils, %d of them errors, 0 mismatches (seed %llu)", kRows, errors, static_cast<unsigned long long>(seed));
+    }
+
+    // Each AWG size in kcmil, step by step: the same bits on both backends,
+    // and the diameter the program gives.
+    void kcmilSizesAgree()
+    {
+        const auto names = calc::GaugeSizeNames(calc::GaugeSeries::Awg);
+        int sizes = 0;
+        for (std::size_t size = 0; names[size].ends_with(calc::kKcmil); ++size, ++sizes) {
+            const std::u16string_view number = names[size].substr(0, names[size].find(u' '));
+            const ExtendedEncoding kcmil = numbertext::ParseNumber(number, u',')->Encoding();
+            const std::vector<ExtendedEncoding> x87 = KcmilOn<X87Backend>(kcmil), mpfr = KcmilOn<MpfrBackend>(kcmil);
+            QCOMPARE(x87.size(), std::size_t{3});
+            for (std::size_t step = 0; step < x87.size(); ++step)
+                QCOMPARE(Hex(x87[step]), Hex(mpfr[step]));
+            const calc::GaugeOutcome program = calc::GaugeSize(calc::GaugeSeries::Awg, size, std::nullopt, u',');
+            QCOMPARE(Hex(program.figures.diameter.Encoding()), Hex(x87.back()));
+        }
+        QCOMPARE(sizes, 15);
     }
 
     void power_data()

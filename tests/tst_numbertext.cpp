@@ -639,6 +639,7 @@ private slots:
         QTest::newRow("0,785") << Value{kDiameterToArea} << "0,785";
         QTest::newRow("1,27") << Value{kAreaToDiameterSquared} << "1,27";
         QTest::newRow("0,005") << Value{kFusingAllowance} << "0,005";
+        QTest::newRow("0,0254") << Value{kMilInMillimetres} << "0,0254";
     }
     void constantsAreTheNearest()
     {

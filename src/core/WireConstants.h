@@ -12,3 +12,5 @@ inline constexpr Extended kAreaToDiameterSquared = Extended::FromEncoding(0x3fff
 // 0.005 (mm): the diameter term of the fusing formulas, I = (d − 0.005) / k
 // and d = k · I + 0.005.
 inline constexpr Extended kFusingAllowance = Extended::FromEncoding(0x3ff7, 0xa3d70a3d70a3d70a);
+// 0.0254 (mm): one mil, a thousandth of an inch.
+inline constexpr Extended kMilInMillimetres = Extended::FromEncoding(0x3ff9, 0xd013a92a30553261);

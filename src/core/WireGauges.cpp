@@ -13,7 +13,10 @@
 namespace calc {
 namespace {
 
-constexpr std::array<std::u16string_view, 60> kAwgNames = {
+constexpr std::array<std::u16string_view, 75> kAwgNames = {
+    u"2000 kcmil", u"1750 kcmil", u"1500 kcmil", u"1250 kcmil", u"1000 kcmil", u"900 kcmil", u"800 kcmil",
+    u"750 kcmil",  u"700 kcmil",  u"600 kcmil",  u"500 kcmil",  u"400 kcmil",  u"350 kcmil", u"300 kcmil",
+    u"250 kcmil",
     u"4/0", u"3/0", u"2/0", u"1/0", u"1",  u"2",  u"3",  u"4",  u"5",  u"6",  u"7",  u"8",  u"9",  u"10", u"11",
     u"12",  u"13",  u"14",  u"15",  u"16", u"17", u"18", u"19", u"20", u"21", u"22", u"23", u"24", u"25", u"26",
     u"27",  u"28",  u"29",  u"30",  u"31", u"32", u"33", u"34", u"35", u"36", u"37", u"38", u"39", u"40", u"41",
@@ -39,7 +42,10 @@ constexpr std::array<std::u16string_view, 30> kMetricNames = {
     u"400",  u"300",  u"240",  u"185",  u"150",  u"120",  u"95",   u"70",  u"50",  u"35",
     u"25",   u"16",   u"10",   u"6",    u"4",    u"2,5",  u"1,5",  u"1",   u"0,75", u"0,5"};
 
-constexpr int kAwgFirstNumber = -3;  // 4/0
+// The AWG sizes in kcmil come before 4/0, gauge number −3.
+constexpr std::size_t kKcmilSizes = 15;
+static_assert(kAwgNames[kKcmilSizes] == u"4/0");
+constexpr int kAwgFirstNumber = -3;
 
 using namespace wire::unit;
 
@@ -56,11 +62,51 @@ std::span<const std::u16string_view> Names(GaugeSeries series)
 // The size's name in the working, with a comma where it has one.
 std::u16string SizeName(GaugeSeries series, std::size_t size) { return u"размер " + std::u16string(Names(series)[size]); }
 
+// How many sizes of the series come before its n/0 sizes: the AWG sizes in kcmil.
+std::size_t KcmilSizes(GaugeSeries series) { return series == GaugeSeries::Awg ? kKcmilSizes : 0; }
+
+// A kcmil size's number, its name without the unit ("250").
+std::u16string_view KcmilNumber(std::size_t size)
+{
+    const std::u16string_view name = kAwgNames[size];
+    return name.substr(0, name.find(u' '));
+}
+
+// "250 kcmil", "250kcmil" or "250".
+std::optional<std::size_t> FindKcmilSize(std::u16string_view name)
+{
+    if (name.ends_with(kKcmil)) {
+        name.remove_suffix(kKcmil.size());
+        if (name.ends_with(u' '))
+            name.remove_suffix(1);
+    }
+    for (std::size_t size = 0; size < kKcmilSizes; ++size)
+        if (KcmilNumber(size) == name)
+            return size;
+    return std::nullopt;
+}
+
+// d = 0,0254 × sqrt(1000 × N).
+void ComputeKcmil(GaugeFigures &f, Trace *trace)
+{
+    Record(trace, u"d = 0,0254 × sqrt(1000 × N); S = (d × d) × 0,785");
+    f.kcmil = wire::DecimalConstant(KcmilNumber(f.size));
+    Record(trace, u"N", f.kcmil);
+    const KcmilSteps<Extended> steps =
+        KcmilDiameter(f.kcmil, [trace](std::u16string_view name, Extended value, std::u16string_view unit) {
+            Record(trace, name, value, unit);
+        });
+    f.mils = steps.mils;
+    f.diameter = steps.diameter;
+    f.area = wire::AreaOfDiameter(f.diameter);
+    Record(trace, u"S", f.area, kSquareMillimetre);
+}
+
 // d = 0,127 × 92 ^ ((36 − n) / 39).
 void ComputeAwg(GaugeFigures &f, Trace *trace)
 {
     Record(trace, u"d = 0,127 × r; r = 92 ^ ((36 − n) / 39); S = (d × d) × 0,785");
-    f.gaugeNumber = Extended(static_cast<int>(f.size) + kAwgFirstNumber);
+    f.gaugeNumber = Extended(static_cast<int>(f.size - kKcmilSizes) + kAwgFirstNumber);
     Record(trace, u"n", f.gaugeNumber);
     f.exponent = (Extended(36) - f.gaugeNumber) / Extended(39);
     Record(trace, u"(36 − n) / 39", f.exponent);
@@ -97,7 +143,12 @@ void ComputeMetric(GaugeFigures &f, Trace *trace)
 void ComputeSize(GaugeSeries series, GaugeFigures &f, Trace *trace)
 {
     switch (series) {
-    case GaugeSeries::Awg: ComputeAwg(f, trace); break;
+    case GaugeSeries::Awg:
+        if (f.size < kKcmilSizes)
+            ComputeKcmil(f, trace);
+        else
+            ComputeAwg(f, trace);
+        break;
     case GaugeSeries::Swg: ComputeSwg(f, trace); break;
     case GaugeSeries::Metric: ComputeMetric(f, trace); break;
     }
@@ -271,7 +322,9 @@ std::optional<std::size_t> FindGaugeSize(GaugeSeries series, std::u16string_view
             return size;
     const std::size_t zeros = GaugeZeroSizes(series);
     if (!name.empty() && name.size() <= zeros && name.find_first_not_of(u'0') == std::u16string_view::npos)
-        return zeros - name.size();
+        return KcmilSizes(series) + zeros - name.size();
+    if (series == GaugeSeries::Awg)
+        return FindKcmilSize(name);
     return std::nullopt;
 }
 

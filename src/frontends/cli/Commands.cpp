@@ -48,7 +48,7 @@ const std::vector<OptionEntry> &Options()
         {Power, u"--power", Value, u"P", u"мощность (Вт)"},
         {Voltage, u"--voltage", Value, u"U", u"напряжение (В)"},
         {Phases, u"--phases", Choice, {}, u"число фаз", kPhases},
-        {Awg, u"--awg", Value, u"N", u"размер по AWG: 4/0 (0000) … 1/0 (0), 1 … 56"},
+        {Awg, u"--awg", Value, u"N", u"размер по AWG: 2000 … 250 kcmil (250kcmil, 250), 4/0 (0000) … 1/0 (0), 1 … 56"},
         {Swg, u"--swg", Value, u"N", u"размер по SWG: 7/0 (0000000) … 1/0 (0), 1 … 50"},
         {Metric, u"--metric", Value, u"S", u"номинальное сечение метрического ряда (мм кв.), число: 0,5 … 2500"},
         {To, u"--to", Choice, {}, u"подобрать размер ряда", kSeries},

@@ -90,12 +90,13 @@ Context ReadContext(const QStringList &words)
     return context;
 }
 
-// A series' sizes by their names, then the n/0 sizes by their zeros.
+// A series' sizes by their names (a kcmil size as one word, 250kcmil), then
+// the n/0 sizes by their zeros.
 QStringList SeriesSizes(calc::GaugeSeries series, char16_t separator)
 {
     QStringList sizes;
     for (std::u16string_view name : calc::GaugeSizeNames(series))
-        sizes << ToQString(WithSeparator(name, separator));
+        sizes << ToQString(WithSeparator(name, separator)).remove(u' ');
     for (std::size_t zeros = calc::GaugeZeroSizes(series); zeros > 0; --zeros)
         sizes << QString(static_cast<qsizetype>(zeros), u'0');
     return sizes;
