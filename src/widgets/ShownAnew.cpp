@@ -24,14 +24,26 @@ class ShownAnew : public QObject {
 public:
     using QObject::QObject;
 
+    // A show the window system sends (a window restored) changes nothing the
+    // screen reader was told.
     bool eventFilter(QObject *object, QEvent *event) override
     {
-        auto *control = qobject_cast<QWidget *>(object);
-        if (event->type() != QEvent::Show || event->spontaneous() || !control || !InOwnWindow(control))
+        if (event->type() != QEvent::Show || event->spontaneous())
             return false;
+        auto *control = qobject_cast<QWidget *>(object);
+        if (control && InOwnWindow(control))
+            Renew(control);
+        return false;
+    }
+
+private:
+    // Asking makes the control's interface where it has none yet, as Qt
+    // would next to tell of the showing; the one made after it is deleted
+    // takes a new id, which the screen reader has never met.
+    static void Renew(QWidget *control)
+    {
         if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(control))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
-        return false;
     }
 };
 
