@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/AboutWindow.h"
 #include "app/ErrorWindow.h"
+#include "panels/LengthPanel.h"
 #include "panels/ResistancePanel.h"
 
 #include <QAccessible>
@@ -227,6 +228,29 @@ private slots:
                 captioned = captioned || (!name.isEmpty() && label->text() == name);
             QVERIFY2(captioned, qPrintable(field->parentWidget()->objectName() + u'.' + field->objectName()
                                            + QStringLiteral(" is named \"") + name + u'"'));
+        }
+    }
+
+    // A screen reader asks a control that shows afresh, as a new object: what
+    // it learned of it while hidden is not kept. A control that stays shown,
+    // and the window, stay the objects it knows.
+    void shownControlIsNewToScreenReader()
+    {
+        QAccessible::setActive(true);
+        TFrame5 *panel = Form1->Frame51;
+        const QList<QObject *> kept{Form1, Form1->Button3, Form1->Label4};
+        const QList<QObject *> shown{panel, panel->Edit2, panel->Label7};
+        QHash<QObject *, QAccessible::Id> before;
+        for (QObject *object : kept + shown) {
+            QAccessibleInterface *known = QAccessible::queryAccessibleInterface(object);
+            before[object] = QAccessible::uniqueId(known);
+            QCOMPARE(known->state().invisible, shown.contains(object));
+        }
+        Click(Form1->Button2);
+        for (QObject *object : kept + shown) {
+            QAccessibleInterface *now = QAccessible::queryAccessibleInterface(object);
+            QCOMPARE(QAccessible::uniqueId(now) == before[object], kept.contains(object));
+            QVERIFY(!now->state().invisible);
         }
     }
 

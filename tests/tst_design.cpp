@@ -75,13 +75,11 @@ void CheckReadNames(DesignPanel *panel)
     QVERIFY(warnings.isEmpty() || warnings.startsWith(QStringLiteral("Предупреждение: ")));
 }
 
-// The warning line is never hidden (so a screen reader never takes it for
-// hidden once it shows); it takes room only while it holds a warning.
+// The warning line shows while it holds a warning, and only then.
 void CheckWarningLine(const DesignPanel *panel, bool shown)
 {
-    QVERIFY(panel->Warnings->isVisibleTo(panel));
+    QCOMPARE(panel->Warnings->isVisibleTo(panel), shown);
     QCOMPARE(panel->Warnings->text().isEmpty(), !shown);
-    QCOMPARE(panel->Warnings->height() > 0, shown);
 }
 
 QStringList ShownResults(const DesignPanel *panel)

@@ -11,6 +11,7 @@
 #include "widgets/PanelRole.h"
 #include "widgets/SeparatorSetting.h"
 #include "widgets/SecondaryWindow.h"
+#include "widgets/ShownAnew.h"
 #include "widgets/Style.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ void CreateForms()
     PrepareArithmetic();
     SetUpStyle();
     SetUpPanelRole();
+    SetUpShownAnew();
     SetUpFonts();
     ReadDecimalSeparator();
     Form1 = new TForm1;

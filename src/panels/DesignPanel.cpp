@@ -17,7 +17,6 @@ namespace {
 // Every panel lies under the mode buttons and fills the window.
 constexpr QRect kPanelPlace{0, 25, 551, 655};
 constexpr int kResultRowPitch = 27;
-constexpr int kWarningsHeight = 36;
 
 const QString kWarningCaption = QStringLiteral("Предупреждение");
 
@@ -66,9 +65,9 @@ void DesignPanel::AddLowerPart(int top, const QStringList &captions)
         Results << result;
         y += kResultRowPitch;
     }
-    Warnings = NewLabel(this, "Warnings", {0, y + 4, 551, kWarningsHeight}, QString(),
-                        {13, true, colors::Yellow, colors::Black});
+    Warnings = NewLabel(this, "Warnings", {0, y + 4, 551, 36}, QString(), {13, true, colors::Yellow, colors::Black});
     Warnings->setWordWrap(true);
+    Warnings->setContentsMargins(5, 1, 5, 1);
     ShowWarnings({});
     WorkingCaption = NewLabel(this, "WorkingCaption", {5, y + 44, 200, 13}, QStringLiteral("Ход расчета"));
     Working = NewTextBox(this, "Working", {0, y + 59, 551, kPanelPlace.height() - (y + 59)});
@@ -122,16 +121,12 @@ void DesignPanel::ClearAnswer()
     Working->clear();
 }
 
-// The line shows its caption with the warnings and is named by them, or takes
-// no room while there is none: it is never hidden, since a screen reader that
-// once met it hidden would keep it for hidden after it shows (Qt tells of its
-// showing, not of its visibility), and flat review would skip it. A frame
-// polished while it has no room loses its margins, so they come with the room.
+// The line shows its caption with the warnings and is named by them; it is
+// hidden while there is none.
 void DesignPanel::ShowWarnings(const QStringList &warnings)
 {
     const QString named = CaptionedValue(kWarningCaption, warnings.join(QStringLiteral("; ")));
     Warnings->setText(warnings.isEmpty() ? QString() : named);
     Warnings->setAccessibleName(named);
-    Warnings->resize(Warnings->width(), warnings.isEmpty() ? 0 : kWarningsHeight);
-    Warnings->setContentsMargins(5, 1, 5, 1);
+    Warnings->setVisible(!warnings.isEmpty());
 }

@@ -543,10 +543,12 @@ ABOUT = ("Вельтарин Версия: 1.3 Дата создания: 15.10.
          "Вельтарин. Все права защищены Новые версии выходят на странице проекта")
 
 # The cases, in the order they run: each starts where the one before ended.
+# Flat review hears the panel of each mode and variant chosen after a review
+# that passed over that panel hidden.
 CASES = [
     ("tree at start", [check_tree]),
     ("resistance", [fill("Введите диаметр провода (мм)", "0,5"), fill("Введите длину провода (м)", "10"),
-                    *result("0,889 Ом"), *focused_label("0,889")]),
+                    *result("0,889 Ом"), reviewed("0,889"), *focused_label("0,889")]),
     ("not a number", [fill("Введите длину провода (м)", "10x"), *error("НЕВЕРНАЯ ЗАПИСЬ ЧИСЛА", "Введите длину провода (м)")]),
     ("zero diameter", [fill("Введите длину провода (м)", "10"), fill("Введите диаметр провода (мм)", "0"),
                        *error("ПАРАМЕТР НЕ МОЖЕТ ПРИНИМАТЬ НУЛЕВОЕ ЗНАЧЕНИЕ", "Введите диаметр провода (мм)")]),
@@ -555,12 +557,14 @@ CASES = [
                          notification("P= 0,05")]),
     ("length", [*mode("L-длина", "Расчет длины провода при известном сопротивлении и диаметре",
                       "Введите сопротивление провода (Ом)"),
-                typed("1"), press("Tab"), typed("1"), *result("44,8571428571429 Метров"), check_tree]),
+                typed("1"), press("Tab"), typed("1"), *result("44,8571428571429 Метров"), reviewed("Метров"),
+                check_tree]),
     ("temperature", [*mode("R-сопротивление", "Расчет сопротивления провода", "Введите диаметр провода (мм)"),
                      *variant("Расчет сопротивления провода при нестандартной температуре",
                               "Расчет сопротивления провода при нестандартной температуре"),
                      fill("Введите сопротивление провода (Ом)", "10"),
-                     fill("Введите температуру провода (град. по С)", "118"), *result("14 Ом"), check_tree]),
+                     fill("Введите температуру провода (град. по С)", "118"), *result("14 Ом"), reviewed("14"),
+                     check_tree]),
     ("area", [*mode("S-площадь", "Перевод диаметра провода в площадь поперечного сечения и наоборот",
                     "Введите диаметр провода (мм)"), typed("1"), *result("0,785 ММ КВ."), check_tree]),
     ("current", [*mode("I-сила тока", "Расчет силы тока при заданной норме плотности тока",
@@ -582,20 +586,12 @@ CASES = [
                                   "Расчет диаметра провода при известной силе тока плавления"),
                          fill("Введите ток плавления провода", "10"), *result("0,345 ММ"), check_tree]),
     ("heating table", [*mode("Таблицы", "Таблица для расчета нагревательных элементов",
-                             "Таблица для расчета нагревательных элементов"), check_tree]),
+                             "Таблица для расчета нагревательных элементов"), check_tree,
+                       reviewed("Диаметр нихромовой проволоки при температуре 700 С (мм): 0,45")]),
     ("copper table", [*variant("Таблица допустимых нагрузок медных проводов",
                                "Таблица допустимых нагрузок медных проводов"), check_tree]),
     ("about", [focus("О программе", "push button"), press("Return"), notification(ABOUT), hear("^OK push button"),
                press("Return"), back_in_main_window(MAIN_TITLE, "О программе")]),
-]
-
-# Flat review in a program started afresh: it reviews the window as Orca's
-# cache of it stands, and after many panels have come and gone that cache can
-# still hold a panel long hidden.
-TABLE_CASES = [
-    ("table value", [*mode("Таблицы", "Таблица для расчета нагревательных элементов",
-                           "Таблица для расчета нагревательных элементов"),
-                     reviewed("Диаметр нихромовой проволоки при температуре 700 С (мм): 0,45")]),
 ]
 
 HEATER_WARNING = ("Предупреждение: диаметр тоньше, чем по таблице нагревательных элементов для тока "
@@ -603,7 +599,8 @@ HEATER_WARNING = ("Предупреждение: диаметр тоньше, ч
 
 # The design window (veltarin --design): results, a warning and an error
 # message spoken; each result heard again with its caption, on the focus and
-# in flat review; closing the window ends the program.
+# in flat review, in each mode after a review in the mode before; closing the
+# window ends the program.
 DESIGN_CASES = [
     ("design tree at start", [check_tree]),
     ("design gauge", [fill("Размер", "24"),
@@ -616,7 +613,8 @@ DESIGN_CASES = [
                                typed("1000"), fill("Напряжение (В)", "220"), *focused_label("Ток"),
                                fill("Диаметр провода (мм)", "0,1"),
                                *results("Ток: 4,54545454545455 А;"), notification(HEATER_WARNING), check_tree,
-                               *focused_label("Ток: 4,54545454545455 А")]),
+                               *focused_label("Ток: 4,54545454545455 А"), *focused_label("Число витков"),
+                               reviewed(HEATER_WARNING)]),
     ("design error", [fill("Мощность (Вт)", "0"),
                       *error("МОЩНОСТЬ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ", "Мощность (Вт)", DESIGN_TITLE),
                       *focused_label("Ток")]),
@@ -624,19 +622,9 @@ DESIGN_CASES = [
                      typed("16"), fill("Длина линии (м)", "50"), fill("Диаметр провода (мм)", "1,38"),
                      fill("Напряжение (В)", "230"),
                      *results("Падение напряжения: 18,672547784079 В; Потери мощности: 298,760764545264 Вт;"),
+                     reviewed("Потери мощности: 298,760764545264 Вт"),
                      *focused_label("Падение напряжения в процентах: 8,11849903655608 %"), check_tree]),
     ("design window closed", [closed_program]),
-]
-
-# The warning line in flat review, in a program started afresh (as for the
-# tables above): once flat review has passed over a hidden panel, Orca takes
-# it for hidden even after it shows.
-DESIGN_REVIEW_CASES = [
-    ("design warning reviewed", [*mode("Нагреватель", "Расчет нагревательного элемента по мощности и напряжению",
-                                       "Мощность (Вт)"),
-                                 typed("1000"), fill("Напряжение (В)", "220"), fill("Диаметр провода (мм)", "0,1"),
-                                 *results("Ток: 4,54545454545455 А;"), notification(HEATER_WARNING),
-                                 *focused_label("Число витков"), reviewed(HEATER_WARNING)]),
 ]
 
 # Under a locale whose separator is the point.
@@ -648,9 +636,8 @@ POINT_CASES = [
 
 def run_cases(desktop, path):
     failures = []
-    for locale, cases, arguments in (("ru_RU.UTF-8", CASES, ()), ("ru_RU.UTF-8", TABLE_CASES, ()),
-                                     ("en_US.UTF-8", POINT_CASES, ()), ("ru_RU.UTF-8", DESIGN_CASES, ("--design",)),
-                                     ("ru_RU.UTF-8", DESIGN_REVIEW_CASES, ("--design",))):
+    for locale, cases, arguments in (("ru_RU.UTF-8", CASES, ()), ("en_US.UTF-8", POINT_CASES, ()),
+                                     ("ru_RU.UTF-8", DESIGN_CASES, ("--design",))):
         program = Program(desktop, path, locale, arguments)
         try:
             for name, steps in cases:
