@@ -21,13 +21,21 @@ QString WithUnit(const QString &value, const QString &unit) { return unit.isEmpt
 // The error window's text for a message of the core: its catalogue stands
 // as it is, the design's own messages are written in capitals as the
 // catalogue is, the heater's beyond the table names the window's field, and
-// the coil's overlap is said short enough to fit.
+// the coil's overlap and the section's ranges are said short enough to fit.
 QString WindowMessage(std::u16string_view core)
 {
     if (core == calc::kBeyondHeatingTable)
         return u"ТОК БОЛЬШЕ 7 А: ЗАДАЙТЕ ДИАМЕТР ПРОВОДА"_s;
     if (core == calc::kTurnsOverlap)  // its reason does not fit the window
         return u"ШАГ НАМОТКИ МЕНЬШЕ ДИАМЕТРА ПРОВОЛОКИ"_s;
+    if (core == calc::kWiresOutOfRange)
+        return u"ЧИСЛО ПРОВОДОВ В ТРУБЕ: ЦЕЛОЕ, ОТ 2 ДО 12"_s;
+    if (core == calc::kAmbientOutOfRange)
+        return u"ТЕМПЕРАТУРА СРЕДЫ: ОТ -5 ДО 50 °C"_s;
+    if (core == calc::kMaxDropNotPositive)
+        return u"ДОПУСТИМАЯ ПОТЕРЯ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ"_s;
+    if (core == calc::kBreakerNotPositive)
+        return u"ТОК АВТОМАТА ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ"_s;
     return ToQString(core).toUpper();
 }
 
@@ -92,7 +100,8 @@ calc::SectionRequest Request(const SectionTexts &in)
     request.conductor = in.conductor;
     request.laying = in.laying;
     request.cores = in.cores;
-    request.wires = Given(in.wires);
+    if (in.laying == calc::Laying::Pipe && in.cores == 0)
+        request.wires = Given(in.wires);
     request.ambient = Given(in.ambient);
     request.length = Given(in.length);
     request.maxDrop = Given(in.maxDrop);
@@ -206,7 +215,7 @@ Answer Section(const SectionTexts &in, char16_t separator)
                       write(f.heatingPermissible, u"А"_s),
                       f.dropRow ? SectionText(f, *f.dropRow, separator) : QString(),
                       SectionText(f, f.sectionRow, separator),
-                      f.drop ? write(*f.drop, u"В"_s) + u", "_s + write(*f.dropPercent, u"%"_s) : QString()};
+                      f.drop ? write(*f.drop, u"В"_s) + u" ("_s + write(*f.dropPercent, u"%"_s) + u')' : QString()};
     return answer;
 }
 

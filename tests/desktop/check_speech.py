@@ -527,7 +527,8 @@ TABLE_CASES = [
 ]
 
 # The design window (veltarin --design): a result, a warning and an error
-# message spoken; closing it ends the program.
+# message spoken, the section's table opened and closed; closing the window
+# ends the program.
 DESIGN_CASES = [
     ("design tree at start", [check_tree]),
     ("design gauge", [fill("Размер", "24"),
@@ -542,6 +543,14 @@ DESIGN_CASES = [
     ("design error", [fill("Мощность (Вт)", "0"),
                       *error("МОЩНОСТЬ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ", "Мощность (Вт)", DESIGN_TITLE)]),
     ("design drop", [*mode("Падение напряжения", "Расчет падения напряжения и потерь в линии", "Ток (А)"), check_tree]),
+    ("design section", [*mode("Сечение по току", "Расчет сечения провода и кабеля по допустимому длительному току",
+                              "Ток (А)"),
+                        typed("16"), *results("Расчетный ток: 16 А; Поправочный коэффициент: 1; Сечение по нагреву: 1 мм кв.; "
+                                              "Допустимый ток: 17 А; Сечение: 1 мм кв."), check_tree]),
+    ("design section table", [focus("Таблица", "push button"), press("Return"),
+                              notification("Материал: медь. Отмечен столбец «Открыто» и сечение 1 мм кв.: 17 А по таблице."),
+                              hear("^OK push button"), check_tree, press("Return"),
+                              back_in_main_window(DESIGN_TITLE, "Таблица")]),
     ("design window closed", [closed_program]),
 ]
 
