@@ -44,7 +44,7 @@ CliAnswer Cli(const QString &arguments)
     const QStringList words = arguments.split(u' ', Qt::SkipEmptyParts);
     const cli::Invocation invocation = cli::ReadArguments(words);
     if (!invocation.usageError.isEmpty())
-        return {{}, QStringLiteral("usage: ") + invocation.usageError, 0, {}};
+        return {{}, QStringLiteral("usage: ") + invocation.usageError, 0, {}, {}};
     const cli::Result result = cli::Compute(invocation.request, u',', true);
     CliAnswer answer{{}, result.error, result.warnings.size(), result.working, {}};
     // The window shows the gauge's series by its radio button and the coil's mean diameter in its working only.
@@ -59,18 +59,13 @@ CliAnswer Cli(const QString &arguments)
 
 // The section's results as the window shows them, from veltarin-calc's
 // values: the section by heating with its permissible current, the drop in
-// volts with its per cent after it.
+// per cent.
 QStringList SectionResults(const CliAnswer &cli)
 {
     const auto value = [&cli](const char *label) { return cli.byLabel.value(QString::fromUtf8(label)); };
-    const QString percent = value("падение в процентах");
-    return {value("расчетный ток"),
-            value("поправочный коэффициент k"),
-            value("сечение по нагреву"),
-            value("допустимый ток сечения по нагреву"),
-            value("сечение по потере напряжения"),
-            value("сечение"),
-            percent.isEmpty() ? QString() : value("падение напряжения") + QStringLiteral(" (") + percent + u')'};
+    return {value("расчетный ток"),      value("поправочный коэффициент k"),    value("сечение по нагреву"),
+            value("допустимый ток сечения по нагреву"), value("сечение по потере напряжения"), value("сечение"),
+            value("падение в процентах")};
 }
 
 // The message of the error window, or an empty text while the design window
@@ -590,7 +585,7 @@ private slots:
                 QLabel *cell = t->Cells[r][c];
                 const bool inColumn = t->ColumnHeadings[c]->text() == column;
                 // Where row and column cross, the cell is drawn inverted.
-                QCOMPARE(cell->palette().color(QPalette::Window) != colors::Black, inColumn && marked);
+                QCOMPARE(cell->palette().color(QPalette::Window) != QColor(Qt::black), inColumn && marked);
                 QCOMPARE(cell->palette().color(QPalette::WindowText) != plain, inColumn || marked);
                 const QString spoken = cell->text() == QStringLiteral("—") ? QStringLiteral("нет") : cell->text();
                 QCOMPARE(AccessibleName(cell), heading->accessibleName() + QStringLiteral(": ") + spoken);
@@ -606,7 +601,7 @@ private slots:
         QTest::keyClick(t->Button1, Qt::Key_Escape);
         QVERIFY(!t->isVisible());
         QVERIFY(W().isVisible());
-        QCOMPARE(QApplication::focusWidget(), p->TableButton);
+        QCOMPARE(W().focusWidget(), p->TableButton);
     }
 
     // The cells carry the table's values for the material chosen.
@@ -662,7 +657,7 @@ private slots:
         // The mode's first field is the load's.
         Click(W().Button1);
         Click(W().Button4);
-        QCOMPARE(QApplication::focusWidget(), p->PowerField);
+        QCOMPARE(W().focusWidget(), p->PowerField);
     }
 
     // An error no stage catches goes to the default error box, as in the

@@ -215,7 +215,7 @@ Answer Section(const SectionTexts &in, char16_t separator)
                       write(f.heatingPermissible, u"А"_s),
                       f.dropRow ? SectionText(f, *f.dropRow, separator) : QString(),
                       SectionText(f, f.sectionRow, separator),
-                      f.drop ? write(*f.drop, u"В"_s) + u" ("_s + write(*f.dropPercent, u"%"_s) + u')' : QString()};
+                      f.dropPercent ? write(*f.dropPercent, u"%"_s) : QString()};
     return answer;
 }
 

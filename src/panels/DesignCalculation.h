@@ -102,7 +102,8 @@ Answer Heater(const HeaterTexts &in, char16_t separator);
 Answer Drop(const DropTexts &in, char16_t separator);
 // Results: design current, correction factor, section by heating and its
 // permissible current, section by drop (with a length), the section and, with
-// a length, its voltage drop in volts and per cent.
+// a length, its voltage drop in per cent (in volts too in the working: the
+// two do not fit one result label).
 Answer Section(const SectionTexts &in, char16_t separator);
 // The table of the inputs' laying and material, its column and the section
 // the calculation chooses; the column is marked even where the load is not

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -46,7 +45,7 @@ SectionPanel::SectionPanel(QWidget *parent)
     CosCaption = NewLabel(this, "CosCaption", {185, 134, 170, 13}, QStringLiteral("cos φ (пусто: 1)"));
     CosField = NewEdit(this, "CosField", {185, 149, 121, 21});
     LengthCaption = NewLabel(this, "LengthCaption", {10, 175, 170, 13}, design::kLineLengthCaption);
-    LengthNote = NewLabel(this, "LengthNote", {10, 188, 170, 13}, QStringLiteral("в одну сторону; пусто: без"));
+    LengthNote = NewLabel(this, "LengthNote", {10, 188, 170, 13}, QStringLiteral("в одну сторону; пусто: без ΔU"));
     LengthField = NewEdit(this, "LengthField", {10, 203, 121, 21});
     MaxDropCaption = NewLabel(this, "MaxDropCaption", {185, 175, 170, 13}, design::kMaxDropCaption);
     MaxDropNote = NewLabel(this, "MaxDropNote", {185, 188, 170, 13}, QStringLiteral("пусто: 5 %"));
@@ -115,19 +114,19 @@ void SectionPanel::LoadClick()
         control->setEnabled(byPower);
 }
 
-// The list offers the laying's cores, keeping the count chosen where the
-// laying has it, else the nearest; the ambient temperature's default is
-// the ground's in ground.
+// The list offers the laying's cores and starts where the command line's
+// default stands: single-core wires in a pipe, a cable of as many cores as
+// loaded conductors (two, three for three phases). The ambient temperature's
+// default is the ground's in ground.
 void SectionPanel::LayingClick()
 {
     const calc::Laying laying = Laying();
-    const int kept = CoresList->count() > 0 ? CoresList->currentData().toInt() : 1;
-    const std::vector<int> offered = CoresOffered(laying);
+    const bool cable = laying == calc::Laying::Air || laying == calc::Laying::Ground;
+    const int start = cable ? (ThreePhases->isChecked() ? 3 : 2) : 1;
     CoresList->clear();
-    for (int cores : offered)
+    for (int cores : CoresOffered(laying))
         CoresList->addItem(QString::number(cores), cores);
-    const int nearest = std::clamp(kept, offered.front(), offered.back());
-    CoresList->setCurrentIndex(static_cast<int>(std::find(offered.begin(), offered.end(), nearest) - offered.begin()));
+    CoresList->setCurrentIndex(CoresList->findData(start));
     CoresList->setEnabled(laying != calc::Laying::Open);
     CoresCaption->setEnabled(CoresList->isEnabled());
     AmbientNote->setText(laying == calc::Laying::Ground ? QStringLiteral("пусто: 15 °C") : QStringLiteral("пусто: 25 °C"));

@@ -110,7 +110,7 @@ void SectionTableWindow::BuildTable(const calc::CurrentTable &table, calc::Condu
     GroupBox1 = NewTableBox(this, "GroupBox1", kBox.adjusted(0, 0, 0, kRowTop + table.Rows() * kRowPitch + 3), caption);
     QGroupBox *box = GroupBox1;
     SectionHeading = NewHeadingCell(box, "SectionHeading", {10, kHeadingTop, kFirstColumn - 15, kHeadingHeight},
-                                    u"Сечение (мм кв.)"_s);
+                                    u"Сечение\n(мм кв.)"_s);
     for (int c = 0; c < table.Columns(); ++c)
         ColumnHeadings << NewHeadingCell(box, "ColumnHeading", {kFirstColumn + c * pitch, kHeadingTop, pitch - 3, kHeadingHeight},
                                          ColumnName(table, c), MarkOf(c == column, false));
