@@ -186,6 +186,7 @@ QLabel *Drive(const cli::Request &r)
     case cli::Command::Gauge:
     case cli::Command::Heater:
     case cli::Command::Drop:
+    case cli::Command::Section:
         break;  // no window computes these
     }
     return nullptr;
@@ -243,7 +244,7 @@ QString Warned(const QString &warning) { return QStringLiteral("предупре
 const QString kFromNichromeTable =
     Warned("диаметр взят из таблицы нагревательных элементов для нихрома: для другого материала он не проверен");
 const QString kExplainAlone =
-    QStringLiteral("--explain показывает ход одного расчета: с --batch, --list, materials и table он не задается");
+    QStringLiteral("--explain показывает ход одного расчета: с --batch, --list, --table, materials и table он не задается");
 
 QString Usage(const QString &message)
 {
