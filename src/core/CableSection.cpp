@@ -170,7 +170,7 @@ void RecordColumn(const SectionFigures &f, Conductor conductor, Trace *trace)
     if (!trace)
         return;
     const CurrentTable &table = *f.table;
-    trace->Formula(u"таблица: " + std::u16string(table.caption) + u" (" + std::u16string(ConductorName(conductor)) + u")");
+    trace->Formula(u"таблица «" + std::u16string(table.caption) + u"» (" + std::u16string(ConductorName(conductor)) + u")");
     trace->Formula(u"столбец: " + std::u16string(table.columns[static_cast<std::size_t>(f.column)]));
     trace->Value(u"kN", Extended(f.bundled) / 100);
     trace->Value(u"k4", Extended(f.fourCores) / 100);

@@ -269,6 +269,7 @@ QString SizesOf(calc::GaugeSeries series, char16_t separator)
 void GaugeListing(calc::GaugeSeries series, const Writer &write, char16_t separator, Result &result)
 {
     result.computed = true;
+    result.fields.clear();
     for (std::size_t size = 0; size < calc::GaugeSizeNames(series).size(); ++size) {
         const calc::GaugeOutcome one = calc::GaugeSize(series, size, std::nullopt, separator);
         QStringList cells;
@@ -396,6 +397,7 @@ void SectionTable(const Request &request, const Texts &in, char16_t separator, R
     const calc::Conductor conductor = in.IsMaterial(u"aluminium") ? calc::Conductor::Aluminium : calc::Conductor::Copper;
     const Writer write(separator);
     result.computed = true;
+    result.fields.clear();
     result.listing << ToQString(table.caption) + QStringLiteral(" (А): ") +
                           (conductor == calc::Conductor::Copper ? QStringLiteral("медь") : QStringLiteral("алюминий"));
     QStringList headings = {QStringLiteral("Сечение (мм кв.)")};
