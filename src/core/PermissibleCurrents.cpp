@@ -95,7 +95,9 @@ constexpr int kCableAluminium[] = {
 
 }  // namespace
 
-const CurrentTable kWireCurrents{kWireSections, kWireColumns, kWireCopper, kWireAluminium};
-const CurrentTable kCableCurrents{kCableSections, kCableColumns, kCableCopper, kCableAluminium};
+const CurrentTable kWireCurrents{u"Допустимый длительный ток проводов с резиновой и поливинилхлоридной изоляцией",
+                                 kWireSections, kWireColumns, kWireCopper, kWireAluminium};
+const CurrentTable kCableCurrents{u"Допустимый длительный ток кабелей с резиновой или пластмассовой изоляцией",
+                                  kCableSections, kCableColumns, kCableCopper, kCableAluminium};
 
 }  // namespace calc

@@ -20,6 +20,7 @@ enum class WireColumn { Open, Pipe2x1, Pipe3x1, Pipe4x1, Pipe1x2, Pipe1x3 };
 enum class CableColumn { Air1, Air2, Ground2, Air3, Ground3 };
 
 struct CurrentTable {
+    std::u16string_view caption;                    // what the table rates, without the material
     std::span<const int> sections;                  // hundredths of mm², ascending
     std::span<const std::u16string_view> columns;   // the columns' headings
     std::span<const int> copper;                    // row by row, columns.size() a row

@@ -1,6 +1,7 @@
 #include "frontends/cli/Calculation.h"
 
 #include "bridge/CoreText.h"
+#include "core/CableSection.h"
 #include "core/Calculations.h"
 #include "core/DecimalSeparator.h"
 #include "core/Errors.h"
@@ -226,6 +227,7 @@ void WindowResult(const Request &request, Texts &in, char16_t separator, calc::T
     field.label = QString();
     SetQString(field.value, outcome.text);
     field.unit = QString();
+    field.shown = Shown::Always;
     const Command command = request.command->command;
     if ((command == Command::FusingCurrent && AboveFusingLimit(outcome.read[1]))
         || (command == Command::FusingDiameter && AboveFusingLimit(outcome.result)))
@@ -267,6 +269,7 @@ QString SizesOf(calc::GaugeSeries series, char16_t separator)
 void GaugeListing(calc::GaugeSeries series, const Writer &write, char16_t separator, Result &result)
 {
     result.computed = true;
+    result.fields.clear();
     for (std::size_t size = 0; size < calc::GaugeSizeNames(series).size(); ++size) {
         const calc::GaugeOutcome one = calc::GaugeSize(series, size, std::nullopt, separator);
         QStringList cells;
@@ -366,6 +369,94 @@ void DropResult(const Request &request, Texts &in, char16_t separator, calc::Tra
         result.fields.push_back({QStringLiteral("падение в процентах"), write(f.percent), QStringLiteral("%")});
 }
 
+calc::SectionRequest SectionRequestOf(const Request &request, const Texts &in)
+{
+    using enum Option;
+    calc::SectionRequest section;
+    section.current = in.Optional(Current);
+    section.power = in.Optional(Power);
+    section.voltage = in.Optional(Voltage);
+    section.threePhase = request.Has(Phases) && request.Chosen<int>(Phases) == 3;
+    section.cosPhi = in.Optional(Cos);
+    section.conductor = in.IsMaterial(u"aluminium") ? calc::Conductor::Aluminium : calc::Conductor::Copper;
+    section.laying = request.Chosen<calc::Laying>(Laying);
+    section.cores = request.Has(Cores) ? request.Chosen<int>(Cores) : 0;
+    section.wires = in.Optional(Wires);
+    section.ambient = in.Optional(Ambient);
+    section.length = in.Optional(Length);
+    section.maxDrop = in.Optional(MaxDrop);
+    section.breaker = in.Optional(Breaker);
+    return section;
+}
+
+// The table of the permissible currents: its caption, the columns' headings,
+// then a line per section, "—" where a column has no rating.
+void SectionTable(const Request &request, const Texts &in, char16_t separator, Result &result)
+{
+    const calc::CurrentTable &table = request.Chosen<int>(Option::Table) == 0 ? calc::kWireCurrents : calc::kCableCurrents;
+    const calc::Conductor conductor = in.IsMaterial(u"aluminium") ? calc::Conductor::Aluminium : calc::Conductor::Copper;
+    const Writer write(separator);
+    result.computed = true;
+    result.fields.clear();
+    result.listing << ToQString(table.caption) + QStringLiteral(" (А): ") +
+                          (conductor == calc::Conductor::Copper ? QStringLiteral("медь") : QStringLiteral("алюминий"));
+    QStringList headings = {QStringLiteral("Сечение (мм кв.)")};
+    for (std::u16string_view heading : table.columns)
+        headings << ToQString(heading);
+    result.listing << headings.join(u'\t');
+    for (int row = 0; row < table.Rows(); ++row) {
+        QStringList cells = {write(calc::SectionArea(table, row))};
+        for (int column = 0; column < table.Columns(); ++column)
+            cells << ToQString(calc::CellText(table, conductor, row, column));
+        result.listing << cells.join(u'\t');
+    }
+}
+
+// A factor of two decimals as a number.
+Extended FactorOf(calc::Hundredths factor) { return Extended(factor) / 100; }
+
+std::vector<Field> SectionFields(const calc::SectionFigures &f, const Writer &write)
+{
+    const QString ampere = QStringLiteral("А"), squareMillimetre = QStringLiteral("мм кв.");
+    const calc::CurrentTable &table = *f.table;
+    std::vector<Field> fields = {{QStringLiteral("расчетный ток"), write(f.current), ampere}};
+    if (f.bundled != 100)
+        fields.push_back({QStringLiteral("коэффициент kN (провода в трубе)"), write(FactorOf(f.bundled)), {}, Shown::OnItsLine});
+    if (f.fourCores != 100)
+        fields.push_back({QStringLiteral("коэффициент k4 (четырехжильный кабель)"), write(FactorOf(f.fourCores)), {}, Shown::OnItsLine});
+    fields.push_back({QStringLiteral("коэффициент kt (температура среды)"), write(FactorOf(f.temperature)), {}, Shown::OnItsLine});
+    fields.push_back({QStringLiteral("поправочный коэффициент k"), write(f.factor), {}});
+    fields.push_back({QStringLiteral("сечение по нагреву"), write(calc::SectionArea(table, f.heatingRow)), squareMillimetre});
+    fields.push_back({QStringLiteral("допустимый ток сечения по нагреву"), write(f.heatingPermissible), ampere});
+    if (f.dropRow)
+        fields.push_back({QStringLiteral("сечение по потере напряжения"), write(calc::SectionArea(table, *f.dropRow)),
+                          squareMillimetre, Shown::OnItsLine});
+    fields.push_back({QStringLiteral("сечение"), write(calc::SectionArea(table, f.sectionRow)), squareMillimetre});
+    fields.push_back({QStringLiteral("допустимый ток"), write(f.permissible), ampere});
+    if (f.drop) {
+        fields.push_back({QStringLiteral("падение напряжения"), write(*f.drop), QStringLiteral("В")});
+        fields.push_back({QStringLiteral("падение в процентах"), write(*f.dropPercent), QStringLiteral("%")});
+    } else {
+        fields.push_back({{}, {}, {}, Shown::InBatch});
+        fields.push_back({{}, {}, {}, Shown::InBatch});
+    }
+    return fields;
+}
+
+// The section a load needs, or with --table the table of permissible currents.
+void SectionResult(const Request &request, Texts &in, char16_t separator, calc::Trace *trace, Result &result)
+{
+    if (request.Has(Option::Table))
+        return SectionTable(request, in, separator, result);
+    const calc::SectionOutcome outcome = calc::CableSection(SectionRequestOf(request, in), separator, trace);
+    if (!Computed(outcome.outcome, {}, outcome.warnings, separator, result)) {
+        if (outcome.outcome.ending == calc::Outcome::Ending::Reported)
+            result.error = ToQString(outcome.message);
+        return;
+    }
+    result.fields = SectionFields(outcome.figures, Writer(separator));
+}
+
 // Empties the result, keeping the storage of its fields for the next values.
 void Clear(Result &result)
 {
@@ -396,6 +487,7 @@ void Compute(const Request &request, char16_t separator, bool explain, Result &r
     case Command::Gauge: GaugeResult(request, in, separator, tracing, result); break;
     case Command::Heater: HeaterResult(request, in, separator, tracing, result); break;
     case Command::Drop: DropResult(request, in, separator, tracing, result); break;
+    case Command::Section: SectionResult(request, in, separator, tracing, result); break;
     default: WindowResult(request, in, separator, tracing, result); break;
     }
     if (tracing)
