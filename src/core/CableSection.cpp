@@ -165,12 +165,12 @@ Extended Needed(const SectionFigures &f, Trace *trace)
     return *f.breaker;
 }
 
-void RecordColumn(const SectionFigures &f, Conductor conductor, Trace *trace)
+void RecordColumn(const SectionFigures &f, Trace *trace)
 {
     if (!trace)
         return;
     const CurrentTable &table = *f.table;
-    trace->Formula(u"таблица «" + std::u16string(table.caption) + u"» (" + std::u16string(ConductorName(conductor)) + u")");
+    trace->Formula(u"таблица «" + std::u16string(table.caption) + u"» (" + std::u16string(ConductorName(f.conductor)) + u")");
     trace->Formula(u"столбец: " + std::u16string(table.columns[static_cast<std::size_t>(f.column)]));
     trace->Value(u"kN", Extended(f.bundled) / 100);
     trace->Value(u"k4", Extended(f.fourCores) / 100);
@@ -189,22 +189,22 @@ void ComputeFactors(SectionFigures &f, int reference, Trace *trace)
     Record(trace, u"k = kN × k4 × kt", f.factor);
 }
 
-Extended PermissibleAt(const SectionFigures &f, Conductor conductor, int row)
+Extended PermissibleAt(const SectionFigures &f, int row)
 {
-    const int rated = f.table->Current(conductor, row, f.column);
+    const int rated = f.table->Current(f.conductor, row, f.column);
     return Permissible<Extended>(PermissibleMillionths(rated, f.bundled, f.fourCores, f.temperature));
 }
 
-bool Rated(const SectionFigures &f, Conductor conductor, int row) { return f.table->Current(conductor, row, f.column) != 0; }
+bool Rated(const SectionFigures &f, int row) { return f.table->Current(f.conductor, row, f.column) != 0; }
 
 // The smallest section whose Iдоп is at least `needed`, each tried recorded;
 // false when none is (then heatingPermissible is the column's largest).
-bool SectionByHeating(SectionFigures &f, Conductor conductor, Extended needed, Trace *trace)
+bool SectionByHeating(SectionFigures &f, Extended needed, Trace *trace)
 {
     for (int row = 0; row < f.table->Rows(); ++row) {
-        if (!Rated(f, conductor, row))
+        if (!Rated(f, row))
             continue;
-        f.heatingPermissible = PermissibleAt(f, conductor, row);
+        f.heatingPermissible = PermissibleAt(f, row);
         if (trace)
             trace->Value(AtSection(u"Iдоп", *f.table, row), f.heatingPermissible, kAmpere);
         if (f.heatingPermissible >= needed) {
@@ -219,7 +219,7 @@ bool SectionByHeating(SectionFigures &f, Conductor conductor, Extended needed, T
 // The smallest section from the one by heating on whose drop is within the
 // permitted, each tried recorded; false when none is (then the drop is the
 // largest section's).
-bool SectionByDrop(SectionFigures &f, Conductor conductor, bool threePhase, Trace *trace)
+bool SectionByDrop(SectionFigures &f, bool threePhase, Trace *trace)
 {
     Record(trace, u"p", f.resistivity, kResistivity);
     DropFigures run;
@@ -228,7 +228,7 @@ bool SectionByDrop(SectionFigures &f, Conductor conductor, bool threePhase, Trac
     run.resistivity = f.resistivity;
     run.voltage = f.voltage;
     for (int row = f.heatingRow; row < f.table->Rows(); ++row) {
-        if (!Rated(f, conductor, row))
+        if (!Rated(f, row))
             continue;
         run.wire = SectionArea(*f.table, row);
         ComputeDrop(run, Measure::Area, threePhase);
@@ -246,10 +246,10 @@ bool SectionByDrop(SectionFigures &f, Conductor conductor, bool threePhase, Trac
 }
 
 // The section, the larger of the two, with its Iдоп and drop.
-void ChooseSection(SectionFigures &f, Conductor conductor, Trace *trace)
+void ChooseSection(SectionFigures &f, Trace *trace)
 {
     f.sectionRow = f.dropRow ? std::max(*f.dropRow, f.heatingRow) : f.heatingRow;
-    f.permissible = PermissibleAt(f, conductor, f.sectionRow);
+    f.permissible = PermissibleAt(f, f.sectionRow);
     Record(trace, u"Iдоп", f.permissible, kAmpere);
     if (f.drop) {
         Record(trace, u"ΔU", *f.drop, kVolt);
@@ -265,10 +265,10 @@ std::u16string NoSectionByHeating(Extended needed, const SectionFigures &f, char
 }
 
 // The drop is the last section tried, the column's largest.
-std::u16string NoSectionByDrop(const SectionFigures &f, Conductor conductor, char16_t separator)
+std::u16string NoSectionByDrop(const SectionFigures &f, char16_t separator)
 {
     int largest = f.table->Rows() - 1;
-    while (!Rated(f, conductor, largest))
+    while (!Rated(f, largest))
         --largest;
     return std::u16string(kNoSectionByDrop) + u": нужно не больше " + NumberText(f.maxDrop, separator) +
            u" %, у наибольшего сечения в столбце (" + NumberText(SectionArea(*f.table, largest), separator) +
@@ -337,6 +337,7 @@ void Run(const SectionRequest &request, Stages &stages, Trace *trace, char16_t s
     if (!ReadLoad(request, stages, f, in, trace) || !ReadWires(request, stages, in, trace) || !ReadRest(request, stages, f, trace))
         return;
     const SectionColumn column = ColumnFor(request.laying, request.cores, in.wires, request.threePhase);
+    f.conductor = request.conductor;
     f.table = column.table;
     f.column = column.column;
     f.bundled = column.bundled;
@@ -354,14 +355,14 @@ void Run(const SectionRequest &request, Stages &stages, Trace *trace, char16_t s
                 f.current = DesignCurrent(in.power, *f.voltage, in.cosPhi, request.threePhase);
                 Record(trace, u"I", f.current, kAmpere);
             }
-            RecordColumn(f, request.conductor, trace);
+            RecordColumn(f, trace);
             ComputeFactors(f, reference, trace);
             needed = Needed(f, trace);
-            byHeating = SectionByHeating(f, request.conductor, needed, trace);
+            byHeating = SectionByHeating(f, needed, trace);
             if (byHeating && f.length)
-                byDrop = SectionByDrop(f, request.conductor, request.threePhase, trace);
+                byDrop = SectionByDrop(f, request.threePhase, trace);
             if (byHeating && byDrop)
-                ChooseSection(f, request.conductor, trace);
+                ChooseSection(f, trace);
         }))
         return;
     if (!byHeating) {
@@ -369,7 +370,7 @@ void Run(const SectionRequest &request, Stages &stages, Trace *trace, char16_t s
         result.message = NoSectionByHeating(needed, f, separator);
     } else if (!byDrop) {
         stages.Report(kNoSectionByDrop);
-        result.message = NoSectionByDrop(f, request.conductor, separator);
+        result.message = NoSectionByDrop(f, separator);
     } else {
         result.warnings = SectionWarnings(f, separator);
     }

@@ -130,6 +130,7 @@ struct SectionFigures {
     Extended current;                  // I, the design current
     std::optional<Extended> breaker;   // In
     Extended ambient;                  // t, °C
+    Conductor conductor = Conductor::Copper;
     const CurrentTable *table = nullptr;
     int column = 0;                    // the column of `table` used
     Hundredths bundled = 100;          // kN, wires in one pipe past four

@@ -7,6 +7,7 @@
 #include "core/Errors.h"
 #include "core/Heater.h"
 #include "core/HeaterCoil.h"
+#include "core/NumberText.h"
 #include "core/VoltageDrop.h"
 #include "core/WireFormulas.h"
 #include "core/WireGauges.h"
@@ -389,13 +390,25 @@ calc::SectionRequest SectionRequestOf(const Request &request, const Texts &in)
     return section;
 }
 
+// A section's area in hundredths of mm², a factor in hundredths or a
+// current in millionths of an ampere, written exactly, as the program writes
+// the number nearest to it.
+constexpr int kSectionDecimals = 2;
+constexpr int kFactorDecimals = 2;
+constexpr int kProductDecimals = 6;
+
+QString Decimal(std::int64_t value, int decimals, char16_t separator)
+{
+    char16_t text[numbertext::kMaxFormattedLength];
+    return ToQString({text, numbertext::FormatDecimal(static_cast<std::uint64_t>(value), decimals, separator, text)});
+}
+
 // The table of the permissible currents: its caption, the columns' headings,
 // then a line per section, "—" where a column has no rating.
 void SectionTable(const Request &request, const Texts &in, char16_t separator, Result &result)
 {
     const calc::CurrentTable &table = request.Chosen<int>(Option::Table) == 0 ? calc::kWireCurrents : calc::kCableCurrents;
     const calc::Conductor conductor = in.IsMaterial(u"aluminium") ? calc::Conductor::Aluminium : calc::Conductor::Copper;
-    const Writer write(separator);
     result.computed = true;
     result.fields.clear();
     result.listing << ToQString(table.caption) + QStringLiteral(" (А): ") +
@@ -405,42 +418,82 @@ void SectionTable(const Request &request, const Texts &in, char16_t separator, R
         headings << ToQString(heading);
     result.listing << headings.join(u'\t');
     for (int row = 0; row < table.Rows(); ++row) {
-        QStringList cells = {write(calc::SectionArea(table, row))};
+        QStringList cells = {Decimal(table.sections[static_cast<std::size_t>(row)], kSectionDecimals, separator)};
         for (int column = 0; column < table.Columns(); ++column)
             cells << ToQString(calc::CellText(table, conductor, row, column));
         result.listing << cells.join(u'\t');
     }
 }
 
-// A factor of two decimals as a number.
-Extended FactorOf(calc::Hundredths factor) { return Extended(factor) / 100; }
+// A result's values written into its fields one after another, in the
+// storage the fields have, so that a batch allocates little for each line.
+class FieldWriter {
+public:
+    FieldWriter(Result &result, char16_t separator) : result_(result), separator_(separator) { result.computed = true; }
 
-std::vector<Field> SectionFields(const calc::SectionFigures &f, const Writer &write)
+    void Number(const QString &label, Extended value, const QString &unit, Shown shown = Shown::Always)
+    {
+        char16_t text[numbertext::kMaxFormattedLength];
+        Set(label, {text, numbertext::FormatNumber(value, separator_, text)}, unit, shown);
+    }
+    void Decimal(const QString &label, std::int64_t value, int decimals, const QString &unit, Shown shown = Shown::Always)
+    {
+        char16_t text[numbertext::kMaxFormattedLength];
+        Set(label, {text, numbertext::FormatDecimal(static_cast<std::uint64_t>(value), decimals, separator_, text)}, unit, shown);
+    }
+    // A batch's field left empty.
+    void Empty() { Set({}, {}, {}, Shown::InBatch); }
+
+    // Drops the fields an earlier result had beyond these.
+    void Finish() { result_.fields.resize(count_); }
+
+private:
+    void Set(const QString &label, std::u16string_view value, const QString &unit, Shown shown)
+    {
+        if (count_ == result_.fields.size())
+            result_.fields.emplace_back();
+        Field &field = result_.fields[count_++];
+        field.label = label;
+        SetQString(field.value, value);
+        field.unit = unit;
+        field.shown = shown;
+    }
+
+    Result &result_;
+    char16_t separator_;
+    std::size_t count_ = 0;
+};
+
+void SectionFields(const calc::SectionFigures &f, char16_t separator, Result &result)
 {
     const QString ampere = QStringLiteral("А"), squareMillimetre = QStringLiteral("мм кв.");
-    const calc::CurrentTable &table = *f.table;
-    std::vector<Field> fields = {{QStringLiteral("расчетный ток"), write(f.current), ampere}};
+    const auto area = [&f](int row) { return f.table->sections[static_cast<std::size_t>(row)]; };
+    const auto permissible = [&f](int row) {
+        return calc::PermissibleMillionths(f.table->Current(f.conductor, row, f.column), f.bundled, f.fourCores, f.temperature);
+    };
+    FieldWriter write(result, separator);
+    write.Number(QStringLiteral("расчетный ток"), f.current, ampere);
     if (f.bundled != 100)
-        fields.push_back({QStringLiteral("коэффициент kN (провода в трубе)"), write(FactorOf(f.bundled)), {}, Shown::OnItsLine});
+        write.Decimal(QStringLiteral("коэффициент kN (провода в трубе)"), f.bundled, kFactorDecimals, {}, Shown::OnItsLine);
     if (f.fourCores != 100)
-        fields.push_back({QStringLiteral("коэффициент k4 (четырехжильный кабель)"), write(FactorOf(f.fourCores)), {}, Shown::OnItsLine});
-    fields.push_back({QStringLiteral("коэффициент kt (температура среды)"), write(FactorOf(f.temperature)), {}, Shown::OnItsLine});
-    fields.push_back({QStringLiteral("поправочный коэффициент k"), write(f.factor), {}});
-    fields.push_back({QStringLiteral("сечение по нагреву"), write(calc::SectionArea(table, f.heatingRow)), squareMillimetre});
-    fields.push_back({QStringLiteral("допустимый ток сечения по нагреву"), write(f.heatingPermissible), ampere});
+        write.Decimal(QStringLiteral("коэффициент k4 (четырехжильный кабель)"), f.fourCores, kFactorDecimals, {}, Shown::OnItsLine);
+    write.Decimal(QStringLiteral("коэффициент kt (температура среды)"), f.temperature, kFactorDecimals, {}, Shown::OnItsLine);
+    write.Decimal(QStringLiteral("поправочный коэффициент k"), f.Factor(), kProductDecimals, {});
+    write.Decimal(QStringLiteral("сечение по нагреву"), area(f.heatingRow), kSectionDecimals, squareMillimetre);
+    write.Decimal(QStringLiteral("допустимый ток сечения по нагреву"), permissible(f.heatingRow), kProductDecimals, ampere);
     if (f.dropRow)
-        fields.push_back({QStringLiteral("сечение по потере напряжения"), write(calc::SectionArea(table, *f.dropRow)),
-                          squareMillimetre, Shown::OnItsLine});
-    fields.push_back({QStringLiteral("сечение"), write(calc::SectionArea(table, f.sectionRow)), squareMillimetre});
-    fields.push_back({QStringLiteral("допустимый ток"), write(f.permissible), ampere});
+        write.Decimal(QStringLiteral("сечение по потере напряжения"), area(*f.dropRow), kSectionDecimals, squareMillimetre,
+                      Shown::OnItsLine);
+    write.Decimal(QStringLiteral("сечение"), area(f.sectionRow), kSectionDecimals, squareMillimetre);
+    write.Decimal(QStringLiteral("допустимый ток"), permissible(f.sectionRow), kProductDecimals, ampere);
     if (f.drop) {
-        fields.push_back({QStringLiteral("падение напряжения"), write(*f.drop), QStringLiteral("В")});
-        fields.push_back({QStringLiteral("падение в процентах"), write(*f.dropPercent), QStringLiteral("%")});
+        write.Number(QStringLiteral("падение напряжения"), *f.drop, QStringLiteral("В"));
+        write.Number(QStringLiteral("падение в процентах"), *f.dropPercent, QStringLiteral("%"));
     } else {
-        fields.push_back({{}, {}, {}, Shown::InBatch});
-        fields.push_back({{}, {}, {}, Shown::InBatch});
+        write.Empty();
+        write.Empty();
     }
-    return fields;
+    write.Finish();
 }
 
 // The section a load needs, or with --table the table of permissible currents.
@@ -454,7 +507,7 @@ void SectionResult(const Request &request, Texts &in, char16_t separator, calc::
             result.error = ToQString(outcome.message);
         return;
     }
-    result.fields = SectionFields(outcome.figures, Writer(separator));
+    SectionFields(outcome.figures, separator, result);
 }
 
 // Empties the result, keeping the storage of its fields for the next values.
