@@ -13,6 +13,7 @@
 #include "frontends/cli/MaterialNames.h"
 #include "frontends/cli/ShellWords.h"
 #include "frontends/cli/Utf8.h"
+#include "core/CableSection.h"
 #include "core/Heater.h"
 #include "panels/CurrentPanel.h"
 #include "panels/DiameterAreaPanel.h"
@@ -186,6 +187,7 @@ QLabel *Drive(const cli::Request &r)
     case cli::Command::Gauge:
     case cli::Command::Heater:
     case cli::Command::Drop:
+    case cli::Command::Section:
         break;  // no window computes these
     }
     return nullptr;
@@ -243,7 +245,7 @@ QString Warned(const QString &warning) { return QStringLiteral("предупре
 const QString kFromNichromeTable =
     Warned("диаметр взят из таблицы нагревательных элементов для нихрома: для другого материала он не проверен");
 const QString kExplainAlone =
-    QStringLiteral("--explain показывает ход одного расчета: с --batch, --list, materials и table он не задается");
+    QStringLiteral("--explain показывает ход одного расчета: с --batch, --list, --table, materials и table он не задается");
 
 QString Usage(const QString &message)
 {
@@ -868,6 +870,209 @@ private slots:
     }
     void drop() { CompareRun(); }
 
+    // Worked sections per laying, each a batch line: I, k, the section by
+    // heating and its Iдоп, the section and its Iдоп, ΔU and ΔU%; then the
+    // errors of the calculation and of the command line.
+    void section_data()
+    {
+        QTest::addColumn<QString>("line");     // after "section "
+        QTest::addColumn<QString>("output");   // the batch's line
+        QTest::addColumn<QString>("warning");  // without "предупреждение: строка 1: "
+        const auto row = [](const char *name, const char *line, const char *output, const char *warning = "") {
+            QTest::newRow(name) << QString::fromUtf8(line) << QString::fromUtf8(output) << QString::fromUtf8(warning);
+        };
+        row("16 A, three wires in a pipe", "--current 16 --laying pipe --wires 3", "16\t1\t1,5\t17\t1,5\t17\t\t");
+        row("25 A, a three-core cable in air, exactly", "--current 25 --laying air --cores 3", "25\t1\t2,5\t25\t2,5\t25\t\t");
+        row("23 A, a four-core cable in air, 25 × 0,92 exactly", "--current 23 --laying air --cores 4 --ambient 25",
+            "23\t0,92\t2,5\t23\t2,5\t23\t\t");
+        row("open, aluminium at its first rating", "--current 24 --laying open --material алюминий", "24\t1\t2,5\t24\t2,5\t24\t\t");
+        row("open at 40 °C", "--current 20 --laying open --ambient 40", "20\t0,79\t2,5\t23,7\t2,5\t23,7\t\t");
+        row("open at -5 °C", "--current 10 --laying open --ambient -5", "10\t1,32\t0,5\t14,52\t0,5\t14,52\t\t");
+        row("two wires in a pipe by default", "--current 16 --laying pipe", "16\t1\t1\t16\t1\t16\t\t");
+        row("7 wires in a pipe: open × 0,63", "--current 20 --laying pipe --wires 7", "20\t0,63\t4\t25,83\t4\t25,83\t\t");
+        row("12 aluminium wires: open × 0,6", "--current 3 --laying pipe --wires 12 --material aluminium",
+            "3\t0,6\t2,5\t14,4\t2,5\t14,4\t\t");
+        row("one two-core wire in a pipe", "--current 18 --laying pipe --cores 2", "18\t1\t1,5\t18\t1,5\t18\t\t");
+        row("one three-core aluminium wire in a pipe", "--current 20 --laying pipe --cores 3 --material Aluminium",
+            "20\t1\t4\t21\t4\t21\t\t");
+        row("a single-core cable in air", "--current 200 --laying air --cores 1", "200\t1\t50\t215\t50\t215\t\t");
+        row("two cores in ground by default, 15 °C", "--current 30 --laying ground", "30\t1\t1,5\t33\t1,5\t33\t\t");
+        row("three-core in ground at 30 °C", "--current 40 --laying ground --cores 3 --ambient 30", "40\t0,84\t4\t41,16\t4\t41,16\t\t");
+        row("four-core in ground at 50 °C", "--current 10 --laying ground --cores 4 --ambient 50", "10\t0,506\t1,5\t13,662\t1,5\t13,662\t\t");
+        row("three phases from the power: three wires", "--power 10000 --voltage 400 --phases 3 --cos 0,9 --laying pipe",
+            "16,0375074774896\t1\t1,5\t17\t1,5\t17\t\t");
+        row("the last row of the column", "--current 830 --laying open", "830\t1\t400\t830\t400\t830\t\t");
+        row("a breaker above the load", "--current 16 --laying pipe --wires 3 --breaker 20", "16\t1\t2,5\t25\t2,5\t25\t\t");
+        row("a breaker below the load", "--current 16 --laying pipe --wires 3 --breaker 10", "16\t1\t1,5\t17\t1,5\t17\t\t",
+            "номинальный ток автомата 10 А меньше расчетного тока 16 А: автомат отключит линию под нагрузкой");
+        row("a drop that moves the section up", "--current 16 --laying pipe --wires 3 --voltage 230 --length 40",
+            "16\t1\t1,5\t17\t2,5\t25\t8,96\t3,89565217391304");
+        row("a drop within 2 %", "--current 16 --laying pipe --wires 3 --voltage 230 --length 40 --max-drop 2",
+            "16\t1\t1,5\t17\t6\t42\t3,73333333333333\t1,6231884057971");
+        row("a drop of three phases, four cores", "--current 32 --laying air --cores 4 --phases 3 --voltage 400 --length 100",
+            "32\t0,92\t4\t32,2\t6\t38,64\t16,1658075373095\t4,04145188432738");
+        row("a drop within the section by heating", "--current 16 --laying pipe --voltage 230 --length 5", "16\t1\t1\t16\t1\t16\t2,8\t1,21739130434783");
+        row("a negative length", "--current 16 --laying pipe --voltage 230 --length -10",
+            "16\t1\t1\t16\t1\t16\t-5,6\t-2,43478260869565", "отрицательное значение: длина = -10 м");
+        const QString error = QStringLiteral("ошибка: ");
+        const auto fails = [&error](const char *name, const char *line, const QString &message) {
+            QTest::newRow(name) << QString::fromUtf8(line) << error + message << QString();
+        };
+        fails("beyond the column", "--current 831 --laying open",
+              "нет сечения с таким допустимым током: нужен ток не меньше 831 А, наибольший допустимый ток в столбце — 830 А");
+        fails("beyond the column with the breaker", "--current 10 --laying pipe --wires 4 --breaker 300 --ambient 30",
+              "нет сечения с таким допустимым током: нужен ток не меньше 300 А, наибольший допустимый ток в столбце — 244,4 А");
+        fails("no section by drop", "--current 800 --laying open --voltage 230 --length 1000",
+              "нет сечения с такой потерей напряжения: нужно не больше 5 %, у наибольшего сечения в столбце (400 мм кв.) — "
+              "30,4347826086957 %");
+        fails("zero current", "--current 0 --laying open", QString::fromUtf16(calc::kCurrentNotPositive));
+        fails("negative power", "--power -1 --voltage 230 --laying open", QString::fromUtf16(calc::kPowerNotPositive));
+        fails("zero voltage", "--current 1 --voltage 0 --laying open", QString::fromUtf16(calc::kVoltageNotPositive));
+        fails("cos φ 0", "--power 1000 --voltage 230 --cos 0 --laying open", QString::fromUtf16(calc::kCosPhiOutOfRange));
+        fails("cos φ 1,1", "--power 1000 --voltage 230 --cos 1,1 --laying open", QString::fromUtf16(calc::kCosPhiOutOfRange));
+        fails("13 wires", "--current 1 --laying pipe --wires 13", QString::fromUtf16(calc::kWiresOutOfRange));
+        fails("one wire", "--current 1 --laying pipe --wires 1", QString::fromUtf16(calc::kWiresOutOfRange));
+        fails("2,5 wires", "--current 1 --laying pipe --wires 2,5", QString::fromUtf16(calc::kWiresOutOfRange));
+        fails("a single-core cable in ground", "--current 1 --laying ground --cores 1", QString::fromUtf16(calc::kGroundCores));
+        fails("a four-core wire in a pipe", "--current 1 --laying pipe --cores 4", QString::fromUtf16(calc::kPipeCores));
+        fails("51 °C", "--current 1 --laying open --ambient 51", QString::fromUtf16(calc::kAmbientOutOfRange));
+        fails("-5,01 °C", "--current 1 --laying air --ambient -5,01", QString::fromUtf16(calc::kAmbientOutOfRange));
+        fails("no drop permitted", "--current 1 --laying open --voltage 230 --length 10 --max-drop 0",
+              QString::fromUtf16(calc::kMaxDropNotPositive));
+        fails("a breaker of 0 A", "--current 1 --laying open --breaker 0", QString::fromUtf16(calc::kBreakerNotPositive));
+        fails("not a number", "--current 1x --laying open", kBad);
+        fails("nichrome", "--current 1 --laying open --material нихром",
+              "материала «нихром» нет в списке команды section; есть: Медь (copper), Алюминий (aluminium)");
+        fails("power without voltage", "--power 1 --laying open", "с --power нужен --voltage");
+        fails("no load", "--laying open", "не задан ни --current, ни --power: нужен один из них");
+        fails("no laying", "--current 1", "не задан параметр --laying");
+        fails("current and power", "--current 1 --power 1 --voltage 1 --laying open", "заданы и --current, и --power: нужен только один из них");
+        fails("cos φ of a current", "--current 1 --cos 1 --laying open", "--cos задается только с --power");
+        fails("a length without voltage", "--current 1 --length 1 --laying open", "с --length нужен --voltage");
+        fails("a permitted drop without length", "--current 1 --max-drop 1 --laying open", "--max-drop задается только с --length");
+        fails("wires of a cable", "--current 1 --laying air --wires 3", "--wires задается только с --laying pipe");
+        fails("cores laid open", "--current 1 --laying open --cores 3", "--cores не задается с --laying open");
+        fails("wires and cores", "--current 1 --laying pipe --wires 3 --cores 3", "заданы и --wires, и --cores: нужен только один из них");
+        fails("five cores", "--current 1 --laying air --cores 5", "у параметра --cores нет значения «5»: есть 1, 2, 3, 4");
+        fails("laid on a wall", "--current 1 --laying wall", "у параметра --laying нет значения «wall»: есть open, pipe, air, ground");
+        fails("a table with a load", "--table wires --current 1", "--table выводит таблицу: с ним задается только --material");
+        fails("a table in a batch", "--table wires", "--table в строке пакета не задается");
+    }
+    void section()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, output);
+        QFETCH(QString, warning);
+        const Ran ran = RunCli({"--batch", "--separator", ","}, ("section " + line + u'\n').toStdString());
+        QCOMPARE(ran.out, output + u'\n');
+        QCOMPARE(ran.err, warning.isEmpty() ? QString() : Warned(QStringLiteral("строка 1: ") + warning));
+        QCOMPARE(ran.status, output.startsWith(QStringLiteral("ошибка: ")) ? 1 : 0);
+    }
+
+    // A section's values on lines of their own: the factors that apply, the
+    // section by drop with a length; a failure, and a usage error.
+    void sectionLines_data()
+    {
+        AddRunColumns();
+        QTest::newRow("four cores in air at 40 °C")
+            << QStringList{"section", "--current", "23", "--laying", "air", "--cores", "4", "--ambient", "40"} << 0
+            << "расчетный ток\t23\tА\nкоэффициент k4 (четырехжильный кабель)\t0,92\nкоэффициент kt (температура среды)\t0,79\n"
+               "поправочный коэффициент k\t0,7268\nсечение по нагреву\t4\tмм кв.\nдопустимый ток сечения по нагреву\t25,438\tА\n"
+               "сечение\t4\tмм кв.\nдопустимый ток\t25,438\tА\n"
+            << "";
+        QTest::newRow("seven wires, a drop")
+            << QStringList{"section", "--current", "20", "--laying", "pipe", "--wires", "7", "--voltage", "230", "--length", "80", "--separator", "."}
+            << 0
+            << "расчетный ток\t20\tА\nкоэффициент kN (провода в трубе)\t0.63\nкоэффициент kt (температура среды)\t1\n"
+               "поправочный коэффициент k\t0.63\nсечение по нагреву\t4\tмм кв.\nдопустимый ток сечения по нагреву\t25.83\tА\n"
+               "сечение по потере напряжения\t6\tмм кв.\nсечение\t6\tмм кв.\nдопустимый ток\t31.5\tА\n"
+               "падение напряжения\t9.33333333333333\tВ\nпадение в процентах\t4.05797101449275\t%\n"
+            << "";
+        QTest::newRow("a single-core cable in ground") << QStringList{"section", "--current", "1", "--laying", "ground", "--cores", "1"} << 1 << ""
+                                                       << QString::fromUtf16(calc::kGroundCores) + u'\n';
+        QTest::newRow("no laying") << QStringList{"section", "--power", "1", "--voltage", "1"} << 2 << "" << Usage("не задан параметр --laying");
+        QTest::newRow("no working of a table") << QStringList{"section", "--table", "cables", "--explain"} << 2 << "" << Usage(kExplainAlone);
+    }
+    void sectionLines() { CompareRun(); }
+
+    // Every cell of the rules' four tables, as the issue gives them
+    // (tests/data/permissible-currents.md), against what section --table
+    // prints for each table and conductor: the same sections, the same
+    // currents, "—" where a column has no rating.
+    void sectionTablesAsTheRules()
+    {
+        QFile file(QFINDTESTDATA("data/permissible-currents.md"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        // Each table's rows, its cells split; the first row is its heading.
+        QList<QList<QStringList>> tables;
+        bool inTable = false;
+        for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            if (!line.startsWith(u'|')) {
+                inTable = false;
+                continue;
+            }
+            if (line.startsWith(QStringLiteral("|---")))
+                continue;
+            if (!inTable)
+                tables.append(QList<QStringList>());
+            inTable = true;
+            QStringList cells = line.split(u'|');
+            cells = cells.mid(1, cells.size() - 2);
+            for (QString &cell : cells)
+                cell = cell.trimmed();
+            tables.back().append(cells);
+        }
+        QCOMPARE(tables.size(), 2);
+        int cellsChecked = 0;
+        for (qsizetype t = 0; t < tables.size(); ++t) {
+            const QList<QStringList> &rules = tables[t];
+            const qsizetype columns = (rules[0].size() - 1) / 2;  // copper's, then aluminium's
+            for (qsizetype m = 0; m < 2; ++m) {
+                const Ran ran = RunCli({"section", "--table", t == 0 ? "wires" : "cables", "--material", m == 0 ? "медь" : "aluminium",
+                                        "--separator", ","});
+                QCOMPARE(ran.status, 0);
+                const QStringList printed = ran.out.split(u'\n', Qt::SkipEmptyParts);
+                QCOMPARE(printed.size(), rules.size() + 1);  // the caption, the headings, a line per section
+                QCOMPARE(printed[1].split(u'\t').size(), columns + 1);
+                for (qsizetype r = 1; r < rules.size(); ++r) {
+                    const QStringList expected = QStringList{rules[r][0]} + rules[r].mid(1 + m * columns, columns);
+                    QCOMPARE(printed[r + 1], expected.join(u'\t'));
+                    cellsChecked += static_cast<int>(columns);
+                }
+            }
+        }
+        QCOMPARE(cellsChecked, 20 * 12 + 15 * 10);
+    }
+
+    // kt rounded to two decimals is the rules' printed factor at every 5 °C,
+    // in air (and open, and in a pipe) from 25 °C and in ground from 15 °C.
+    void sectionTemperatureFactors()
+    {
+        const QStringList inAir = QStringLiteral("1,32 1,27 1,22 1,17 1,12 1,06 1,00 0,94 0,87 0,79 0,71 0,61").split(u' ');
+        const QStringList inGround = QStringLiteral("1,18 1,14 1,10 1,05 1,00 0,95 0,89 0,84 0,77 0,71 0,63 0,55").split(u' ');
+        const auto printed = [](QString factor) {  // as the program writes the number
+            while (factor.endsWith(u'0'))
+                factor.chop(1);
+            return factor.endsWith(u',') ? factor.chopped(1) : factor;
+        };
+        QString lines, expected;
+        for (int step = 0; step < 12; ++step) {
+            const QString ambient = QString::number(-5 + 5 * step);
+            for (const char *laying : {"open", "pipe", "air"}) {
+                lines += QStringLiteral("section --current 1 --laying %1 --ambient %2\n").arg(QString::fromLatin1(laying), ambient);
+                expected += printed(inAir[step]) + u'\n';
+            }
+            lines += QStringLiteral("section --current 1 --laying ground --ambient %1\n").arg(ambient);
+            expected += printed(inGround[step]) + u'\n';
+        }
+        const Ran ran = RunCli({"--batch", "--separator", ","}, lines.toStdString());
+        QCOMPARE(ran.status, 0);
+        QString factors;
+        for (const QString &line : ran.out.split(u'\n', Qt::SkipEmptyParts))
+            factors += line.section(u'\t', 1, 1) + u'\n';
+        QCOMPARE(factors, expected);
+    }
+
     // Warnings go to standard error and leave the result and the status alone.
     void warnings_data()
     {
@@ -899,7 +1104,13 @@ private slots:
             {"resistance", "--material", "медь", "--diameter", "0,5", "--length", "10", "--explain"},
             {"gauge", "--awg", "99"},
             {"gauge", "--list", "swg"},
+            {"section", "--current", "16", "--laying", "pipe", "--voltage", "230", "--length", "40"},
             {"area", "--diameter", "1,5"},
+            {"section", "--table", "cables"},
+            {"area", "--diameter", "1"},
+            {"gauge", "--list", "awg"},
+            {"section", "--current", "1", "--laying", "open"},
+            {"fusing-current", "--material", "медь", "--diameter", "0,1"},
         };
         cli::Result reused;
         for (const QStringList &arguments : requests) {
@@ -914,6 +1125,7 @@ private slots:
                 QCOMPARE(reused.fields[i].label, fresh.fields[i].label);
                 QCOMPARE(reused.fields[i].value, fresh.fields[i].value);
                 QCOMPARE(reused.fields[i].unit, fresh.fields[i].unit);
+                QVERIFY(reused.fields[i].shown == fresh.fields[i].shown);
             }
             QCOMPARE(reused.listing, fresh.listing);
             QCOMPARE(reused.warnings, fresh.warnings);
@@ -994,6 +1206,44 @@ private slots:
                                                            "k = 1,73205080756888", "ΔU = 4,04145188432738 В", "Pп = 70 Вт",
                                                            "ΔU% = (ΔU / U) × 100; U — линейное напряжение (между фазами)", "U = 400 В",
                                                            "ΔU% = 1,01036297108185 %"};
+        QTest::newRow("section, moved up by the drop")
+            << QStringList{"section", "--current", "16", "--laying", "pipe", "--wires", "3", "--voltage", "230", "--length", "40", "--breaker", "16"}
+            << QStringList{"Iдоп = Iтабл × kN × k4 × kt; kt = sqrt((65 − t) / (65 − t0)) с двумя знаками после запятой",
+                           "сечение по нагреву — наименьшее с Iдоп ≥ max(I; Iн)",
+                           "R1 = p × L / S; ΔU = (2 × I) × R1; ΔU% = (ΔU / U) × 100; сечение по потере напряжения — наименьшее не меньше "
+                           "сечения по нагреву с ΔU% ≤ ΔU% доп.",
+                           "I = 16 А", "U = 230 В", "число проводов в трубе N = 3", "t = 25 град. по С", "L = 40 м", "ΔU% доп. = 5 %",
+                           "Iн = 16 А",
+                           "таблица «Допустимый длительный ток проводов с резиновой и поливинилхлоридной изоляцией» (медь)",
+                           "столбец: Три одножильных в трубе", "kN = 1", "k4 = 1", "t0 = 25 град. по С", "sqrt((65 − t) / (65 − t0)) = 1",
+                           "kt = 1", "k = kN × k4 × kt = 1", "Iдоп (S = 1 мм кв.) = 15 А", "Iдоп (S = 1,5 мм кв.) = 17 А",
+                           "сечение по нагреву = 1,5 мм кв.", "p = 0,0175 Ом·мм кв./м", "ΔU% (S = 1,5 мм кв.) = 6,49275362318841 %",
+                           "ΔU% (S = 2,5 мм кв.) = 3,89565217391304 %", "сечение по потере напряжения = 2,5 мм кв.", "Iдоп = 25 А",
+                           "ΔU = 8,96 В", "ΔU% = 3,89565217391304 %", "сечение = 2,5 мм кв."};
+        QTest::newRow("section by power, three phases, in ground at 30 °C")
+            << QStringList{"section", "--power", "20000", "--voltage", "400", "--phases", "3", "--cos", "0,8", "--laying", "ground", "--ambient", "30",
+                           "--breaker", "40"}
+            << QStringList{"I = P / ((sqrt(3) × U) × cos φ); U — линейное напряжение (между фазами)",
+                           "Iдоп = Iтабл × kN × k4 × kt; kt = sqrt((65 − t) / (65 − t0)) с двумя знаками после запятой",
+                           "сечение по нагреву — наименьшее с Iдоп ≥ max(I; Iн)", "P = 20000 Вт", "U = 400 В", "cos φ = 0,8",
+                           "t = 30 град. по С", "Iн = 40 А", "I = 36,0843918243516 А",
+                           "таблица «Допустимый длительный ток кабелей с резиновой или пластмассовой изоляцией» (медь)",
+                           "столбец: Трехжильный в земле", "kN = 1", "k4 = 1", "t0 = 15 град. по С",
+                           "sqrt((65 − t) / (65 − t0)) = 0,836660026534076", "kt = 0,84", "k = kN × k4 × kt = 0,84", "max(I; Iн) = 40 А",
+                           "Iдоп (S = 1,5 мм кв.) = 22,68 А", "Iдоп (S = 2,5 мм кв.) = 31,92 А", "Iдоп (S = 4 мм кв.) = 41,16 А",
+                           "сечение по нагреву = 4 мм кв.", "Iдоп = 41,16 А", "сечение = 4 мм кв."};
+        QTest::newRow("section beyond the column")
+            << QStringList{"section", "--current", "130", "--laying", "pipe", "--wires", "4", "--ambient", "50", "--material", "aluminium"}
+            << QStringList{"Iдоп = Iтабл × kN × k4 × kt; kt = sqrt((65 − t) / (65 − t0)) с двумя знаками после запятой",
+                           "сечение по нагреву — наименьшее с Iдоп ≥ I", "I = 130 А", "число проводов в трубе N = 4",
+                           "t = 50 град. по С",
+                           "таблица «Допустимый длительный ток проводов с резиновой и поливинилхлоридной изоляцией» (алюминий)",
+                           "столбец: Четыре одножильных в трубе", "kN = 1", "k4 = 1", "t0 = 25 град. по С",
+                           "sqrt((65 − t) / (65 − t0)) = 0,612372435695795", "kt = 0,61", "k = kN × k4 × kt = 0,61",
+                           "Iдоп (S = 2,5 мм кв.) = 11,59 А", "Iдоп (S = 4 мм кв.) = 14,03 А", "Iдоп (S = 6 мм кв.) = 18,3 А",
+                           "Iдоп (S = 10 мм кв.) = 23,79 А", "Iдоп (S = 16 мм кв.) = 33,55 А", "Iдоп (S = 25 мм кв.) = 42,7 А",
+                           "Iдоп (S = 35 мм кв.) = 51,85 А", "Iдоп (S = 50 мм кв.) = 73,2 А", "Iдоп (S = 70 мм кв.) = 85,4 А",
+                           "Iдоп (S = 95 мм кв.) = 106,75 А", "Iдоп (S = 120 мм кв.) = 122 А"};
         QTest::newRow("drop") << QStringList{"drop", "--current", "10", "--length", "20", "--area", "1,5"}
                               << QStringList{"R1 = p × L / S; ΔU = (2 × I) × R1; Pп = ((I × I) × R1) × 2", "I = 10 А", "L = 20 м",
                                              "S = 1,5 мм кв.", "p = 0,0175 Ом·мм кв./м", "R1 = 0,233333333333333 Ом", "k = 2",
@@ -1049,6 +1299,11 @@ private slots:
         row("drop", {"drop", "--current", "10", "--length", "20", "--diameter", "1"}, "потери");
         row("drop in per cent, three phases", {"drop", "--current", "16", "--length", "50", "--area", "2,5", "--phases", "3", "--voltage", "400"},
             "падение в процентах");
+        row("section by heating", {"section", "--current", "23", "--laying", "air", "--cores", "4"}, "сечение");
+        row("section by drop, seven wires", {"section", "--power", "9000", "--voltage", "230", "--laying", "pipe", "--wires", "7",
+                                             "--length", "30", "--max-drop", "2,5"}, "сечение");
+        row("section, three phases, breaker", {"section", "--current", "40", "--laying", "open", "--phases", "3", "--voltage", "400",
+                                               "--length", "20", "--breaker", "50", "--material", "алюминий"}, "сечение");
     }
     void workingEndsInTheResult()
     {
@@ -1065,6 +1320,8 @@ private slots:
                 values << line.section(QStringLiteral(" = "), -1).section(u' ', 0, 0);
         QVERIFY(!values.isEmpty());
         for (const cli::Field &field : computed.fields) {
+            if (field.shown == cli::Shown::InBatch)
+                continue;
             if (field.label == result)
                 QCOMPARE(values.back(), field.value);
             if (field.label.isEmpty() || !field.unit.isEmpty())
@@ -1228,6 +1485,16 @@ private slots:
                                             << "--material\n--resistivity\n--to\n--round\n--separator\n--explain\n--help\n";
         QTest::newRow("one coefficient of two") << QStringList{"veltarin-calc", "heater", "--resistivity", "1", "--"}
                                                 << "--alpha\n--diameter\n--power\n--voltage\n--mandrel\n--pitch\n--separator\n--explain\n--help\n";
+        QTest::newRow("layings") << QStringList{"veltarin-calc", "section", "--laying", ""} << "open\npipe\nair\nground\n";
+        QTest::newRow("conductors only") << QStringList{"veltarin-calc", "section", "--material", ""}
+                                         << "Медь\nмедь\ncopper\nАлюминий\nалюминий\naluminium\n";
+        QTest::newRow("after a section's table") << QStringList{"veltarin-calc", "section", "--table", "wires", "--"}
+                                                 << "--material\n--separator\n--help\n";
+        QTest::newRow("a cable's cores, not wires") << QStringList{"veltarin-calc", "section", "--laying", "air", "--current", "1", "--c"}
+                                                    << "--cores\n";
+        QTest::newRow("a section's options") << QStringList{"veltarin-calc", "section", "--current", "1", "--"}
+                                             << "--material\n--length\n--voltage\n--phases\n--laying\n--wires\n--cores\n--ambient\n"
+                                                "--max-drop\n--breaker\n--separator\n--explain\n--help\n";
         QTest::newRow("SWG zeros") << QStringList{"veltarin-calc", "gauge", "--swg", "00"} << "0000000\n000000\n00000\n0000\n000\n00\n";
     }
     void completion()

@@ -1,7 +1,7 @@
 // The design window driven as a user does: each mode's inputs typed, its
 // results compared with what veltarin-calc answers for the same inputs (the
 // command line's own calculation, in-process), its errors and warnings, the
-// mode buttons, the focus and Enter.
+// mode buttons, the focus and Enter, and the section's table window.
 
 #include "support/TestSupport.h"
 
@@ -14,6 +14,8 @@
 #include "panels/DropPanel.h"
 #include "panels/GaugePanel.h"
 #include "panels/HeaterPanel.h"
+#include "panels/SectionPanel.h"
+#include "tables/SectionTableWindow.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -34,6 +36,7 @@ struct CliAnswer {
     QString error;
     qsizetype warnings = 0;
     QStringList working;
+    QHash<QString, QString> byLabel;  // each value with its unit, by its label
 };
 
 CliAnswer Cli(const QString &arguments)
@@ -41,14 +44,28 @@ CliAnswer Cli(const QString &arguments)
     const QStringList words = arguments.split(u' ', Qt::SkipEmptyParts);
     const cli::Invocation invocation = cli::ReadArguments(words);
     if (!invocation.usageError.isEmpty())
-        return {{}, QStringLiteral("usage: ") + invocation.usageError, 0, {}};
+        return {{}, QStringLiteral("usage: ") + invocation.usageError, 0, {}, {}};
     const cli::Result result = cli::Compute(invocation.request, u',', true);
-    CliAnswer answer{{}, result.error, result.warnings.size(), result.working};
+    CliAnswer answer{{}, result.error, result.warnings.size(), result.working, {}};
     // The window shows the gauge's series by its radio button and the coil's mean diameter in its working only.
-    for (const cli::Field &field : result.fields)
+    for (const cli::Field &field : result.fields) {
+        const QString text = field.unit.isEmpty() ? field.value : field.value + u' ' + field.unit;
         if (field.label != QStringLiteral("ряд") && field.label != QStringLiteral("средний диаметр спирали"))
-            answer.results << (field.unit.isEmpty() ? field.value : field.value + u' ' + field.unit);
+            answer.results << text;
+        answer.byLabel.insert(field.label, text);
+    }
     return answer;
+}
+
+// The section's results as the window shows them, from veltarin-calc's
+// values: the section by heating with its permissible current, the drop in
+// per cent.
+QStringList SectionResults(const CliAnswer &cli)
+{
+    const auto value = [&cli](const char *label) { return cli.byLabel.value(QString::fromUtf8(label)); };
+    return {value("расчетный ток"),      value("поправочный коэффициент k"),    value("сечение по нагреву"),
+            value("допустимый ток сечения по нагреву"), value("сечение по потере напряжения"), value("сечение"),
+            value("падение в процентах")};
 }
 
 // The message of the error window, or an empty text while the design window
@@ -91,6 +108,55 @@ QStringList ShownResults(const DesignPanel *panel)
     return texts;
 }
 
+// Every result label's text, the empty ones too.
+QStringList AllResults(const DesignPanel *panel)
+{
+    QStringList texts;
+    for (const QLabel *result : panel->Results)
+        texts << result->text();
+    return texts;
+}
+
+// The value after `--name` in veltarin-calc's arguments.
+std::optional<QString> Option(const QString &cli, const char *name)
+{
+    const QStringList words = cli.split(u' ', Qt::SkipEmptyParts);
+    const qsizetype at = words.indexOf(QStringLiteral("--") + QString::fromUtf8(name));
+    return at < 0 ? std::nullopt : std::optional<QString>(words.value(at + 1));
+}
+
+// Enters veltarin-calc's section arguments into the section panel as a user
+// does: the phases before the laying, whose cores list starts at the count
+// the command line takes by default.
+void EnterSection(SectionPanel *p, const QString &cli)
+{
+    Click(W().Button4);
+    if (Option(cli, "phases") == QStringLiteral("3"))
+        Click(p->ThreePhases);
+    if (const std::optional<QString> power = Option(cli, "power")) {
+        Click(p->ByPower);
+        Type(p->PowerField, *power);
+        Type(p->CosField, Option(cli, "cos").value_or(QString()));
+    } else {
+        Type(p->CurrentField, Option(cli, "current").value_or(QString()));
+    }
+    Type(p->VoltageField, Option(cli, "voltage").value_or(QString()));
+    if (Option(cli, "material") == QStringLiteral("алюминий"))
+        Click(p->Aluminium);
+    const QHash<QString, QRadioButton *> layings = {{QStringLiteral("open"), p->Open},
+                                                    {QStringLiteral("pipe"), p->InPipe},
+                                                    {QStringLiteral("air"), p->InAir},
+                                                    {QStringLiteral("ground"), p->InGround}};
+    Click(layings.value(Option(cli, "laying").value_or(QStringLiteral("open"))));
+    if (const std::optional<QString> cores = Option(cli, "cores"))
+        Choose(p->CoresList, p->CoresList->findText(*cores));
+    Type(p->WiresField, Option(cli, "wires").value_or(QString()));
+    Type(p->AmbientField, Option(cli, "ambient").value_or(QString()));
+    Type(p->LengthField, Option(cli, "length").value_or(QString()));
+    Type(p->MaxDropField, Option(cli, "max-drop").value_or(QString()));
+    Type(p->BreakerField, Option(cli, "breaker").value_or(QString()));
+}
+
 // Chooses a material row, or the own value: the custom row, the text typed
 // and "OK" pressed.
 void ChooseMaterial(DesignPanel *panel, int row, const QString &own = {})
@@ -109,7 +175,8 @@ void ChooseMaterial(DesignPanel *panel, int row, const QString &own = {})
 // words) with the results empty and the error window's "OK" leading back;
 // a warning shown where `warning` is not empty, none elsewhere; the working
 // the command line's --explain writes, up to the error where there is one.
-void CheckAnswer(DesignPanel *panel, const QString &cli, const QString &message, const QString &warning)
+void CheckAnswer(DesignPanel *panel, const QString &cli, const QString &message, const QString &warning,
+                 const std::optional<QStringList> &results = std::nullopt)
 {
     Click(panel->BitBtn1);
     const CliAnswer expected = Cli(cli);
@@ -127,7 +194,10 @@ void CheckAnswer(DesignPanel *panel, const QString &cli, const QString &message,
         return;
     }
     QCOMPARE(expected.error, QString());
-    QCOMPARE(ShownResults(panel), expected.results);
+    if (results)
+        QCOMPARE(AllResults(panel), *results);
+    else
+        QCOMPARE(ShownResults(panel), expected.results);
     CheckWarningLine(panel, !warning.isEmpty());
     QVERIFY2(panel->Warnings->text().contains(warning), qPrintable(panel->Warnings->text()));
     QCOMPARE(expected.warnings > 0, !warning.isEmpty());
@@ -417,6 +487,222 @@ private slots:
         CheckAnswer(p, cli, message, warning);
     }
 
+    // Each laying with the worked rows of the installation rules' tables,
+    // a load by power, a breaker, a drop; the errors and the warnings.
+    void section_data()
+    {
+        QTest::addColumn<QString>("cli");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("warning");
+        const QString bad = QString::fromUtf16(kBadNumber);
+        QTest::newRow("16 A open: 1 mm² at 17 A") << "section --current 16 --laying open" << "" << "";
+        QTest::newRow("16 A on three wires in a pipe: 1,5 mm² at 17 A") << "section --current 16 --laying pipe --wires 3"
+                                                                       << "" << "";
+        QTest::newRow("three phases count three wires") << "section --current 16 --phases 3 --laying pipe" << "" << "";
+        QTest::newRow("one two-core wire in a pipe") << "section --current 20 --laying pipe --cores 2" << "" << "";
+        QTest::newRow("25 A on a three-core cable in air: 2,5 mm² at 25 A")
+            << "section --current 25 --laying air --cores 3" << "" << "";
+        QTest::newRow("23 A on a four-core cable in air: 25 × 0,92") << "section --current 23 --laying air --cores 4"
+                                                                     << "" << "";
+        QTest::newRow("single-core cable in air") << "section --current 100 --laying air --cores 1" << "" << "";
+        QTest::newRow("7 wires in a pipe at 40 °C") << "section --current 20 --laying pipe --wires 7 --ambient 40" << ""
+                                                    << "";
+        QTest::newRow("ground at 30 °C, aluminium") << "section --current 60 --laying ground --cores 3 --ambient 30 "
+                                                       "--material алюминий"
+                                                    << "" << "";
+        QTest::newRow("ground at -5 °C") << "section --current 60 --laying ground --ambient -5" << "" << "";
+        QTest::newRow("10 kW, three phases, cos φ 0,85, in ground")
+            << "section --power 10000 --voltage 400 --phases 3 --cos 0,85 --laying ground" << "" << "";
+        QTest::newRow("2 kW at 230 V, cos φ blank") << "section --power 2000 --voltage 230 --laying open" << "" << "";
+        QTest::newRow("a breaker above the load") << "section --current 14 --laying open --breaker 25" << "" << "";
+        QTest::newRow("a drop that moves the section up")
+            << "section --current 16 --voltage 230 --length 60 --laying pipe --wires 2" << "" << "";
+        QTest::newRow("a drop within 2 %") << "section --current 10 --voltage 230 --length 30 --max-drop 2 --laying open"
+                                           << "" << "";
+        QTest::newRow("a breaker below the load") << "section --current 20 --laying open --breaker 16" << ""
+                                                  << "автомат отключит линию под нагрузкой";
+        QTest::newRow("a negative length") << "section --current 10 --voltage 230 --length -20 --laying open" << ""
+                                           << "-20";
+        QTest::newRow("zero current") << "section --current 0 --laying open" << "ТОК ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ" << "";
+        QTest::newRow("current not a number") << "section --current 1x --laying open" << bad << "";
+        QTest::newRow("zero power") << "section --power 0 --voltage 230 --laying open" << "МОЩНОСТЬ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ"
+                                    << "";
+        QTest::newRow("zero voltage") << "section --power 1000 --voltage 0 --laying open"
+                                      << "НАПРЯЖЕНИЕ ДОЛЖНО БЫТЬ БОЛЬШЕ НУЛЯ" << "";
+        QTest::newRow("cos φ above 1") << "section --power 1000 --voltage 230 --cos 1,2 --laying open"
+                                       << "COS Φ ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ И НЕ БОЛЬШЕ 1" << "";
+        QTest::newRow("13 wires in a pipe") << "section --current 10 --laying pipe --wires 13"
+                                            << "ЧИСЛО ПРОВОДОВ В ТРУБЕ: ЦЕЛОЕ, ОТ 2 ДО 12" << "";
+        QTest::newRow("2,5 wires in a pipe") << "section --current 10 --laying pipe --wires 2,5"
+                                             << "ЧИСЛО ПРОВОДОВ В ТРУБЕ: ЦЕЛОЕ, ОТ 2 ДО 12" << "";
+        QTest::newRow("ambient above 50 °C") << "section --current 10 --laying open --ambient 51"
+                                             << "ТЕМПЕРАТУРА СРЕДЫ: ОТ -5 ДО 50 °C" << "";
+        QTest::newRow("zero permitted drop") << "section --current 10 --voltage 230 --length 10 --max-drop 0 --laying open"
+                                             << "ДОПУСТИМАЯ ПОТЕРЯ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ" << "";
+        QTest::newRow("zero breaker") << "section --current 10 --laying open --breaker 0"
+                                      << "ТОК АВТОМАТА ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ" << "";
+        QTest::newRow("no section carries 1000 A") << "section --current 1000 --laying open"
+                                                   << "НЕТ СЕЧЕНИЯ С ТАКИМ ДОПУСТИМЫМ ТОКОМ" << "";
+        QTest::newRow("a breaker no section carries") << "section --current 10 --laying air --cores 2 --breaker 500"
+                                                      << "НЕТ СЕЧЕНИЯ С ТАКИМ ДОПУСТИМЫМ ТОКОМ" << "";
+        QTest::newRow("no section keeps the drop") << "section --current 10 --voltage 12 --length 1000 --laying open"
+                                                   << "НЕТ СЕЧЕНИЯ С ТАКОЙ ПОТЕРЕЙ НАПРЯЖЕНИЯ" << "";
+        // Refused by the command line's arguments, computed by the window.
+        QTest::newRow("power without a voltage") << "section --power 1000 --laying open"
+                                                 << "ДЛЯ ТОКА ПО МОЩНОСТИ НУЖНО НАПРЯЖЕНИЕ" << "";
+        QTest::newRow("length without a voltage") << "section --current 10 --length 10 --laying open"
+                                                  << "ДЛЯ ПОТЕРИ НАПРЯЖЕНИЯ НУЖНО НАПРЯЖЕНИЕ" << "";
+    }
+    void section()
+    {
+        QFETCH(QString, cli);
+        QFETCH(QString, message);
+        QFETCH(QString, warning);
+        SectionPanel *p = W().Frame4;
+        EnterSection(p, cli);
+        const CliAnswer expected = Cli(cli);
+        if (!expected.error.startsWith(QStringLiteral("usage: ")))
+            return CheckAnswer(p, cli, message, warning, SectionResults(expected));
+        Click(p->BitBtn1);
+        QCOMPARE(DesignError(), message);
+        QVERIFY(Form4->Label2->fontMetrics().horizontalAdvance(message) <= Form4->Label2->width());
+        PressErrorOk();
+        QCOMPARE(ShownResults(p), QStringList());
+    }
+
+    // "Таблица" opens the table the inputs read, for their material, with
+    // the laying's column and the chosen section marked, in place of the
+    // design window; its "OK" brings that back with the focus on "Таблица".
+    void sectionTable_data()
+    {
+        QTest::addColumn<QString>("cli");
+        QTest::addColumn<QString>("caption");  // how the table's caption begins
+        QTest::addColumn<QString>("column");   // the marked column's heading; empty: none
+        QTest::addColumn<QString>("section");  // the marked row's section; empty: none
+        const QString wires = QStringLiteral("Допустимый длительный ток проводов");
+        const QString cables = QStringLiteral("Допустимый длительный ток кабелей");
+        QTest::newRow("three wires in a pipe") << "section --current 16 --laying pipe --wires 3" << wires
+                                               << "Три одножильных в трубе" << "1,5";
+        QTest::newRow("seven wires take the open column") << "section --current 20 --laying pipe --wires 7 --ambient 40"
+                                                          << wires << "Открыто" << "4";
+        QTest::newRow("a drop moves the row") << "section --current 16 --voltage 230 --length 60 --laying pipe --wires 2"
+                                              << wires << "Два одножильных в трубе" << "4";
+        QTest::newRow("four cores in ground, aluminium, no load yet") << "section --laying ground --cores 4 --material алюминий"
+                                                                      << cables << "Трехжильный в земле" << "";
+        QTest::newRow("single-core cable in air, beyond the column") << "section --current 1000 --laying air --cores 1"
+                                                                     << cables << "Одножильный в воздухе" << "";
+        QTest::newRow("too many wires: no column") << "section --current 10 --laying pipe --wires 13" << wires << ""
+                                                   << "";
+    }
+    void sectionTable()
+    {
+        QFETCH(QString, cli);
+        QFETCH(QString, caption);
+        QFETCH(QString, column);
+        QFETCH(QString, section);
+        SectionPanel *p = W().Frame4;
+        EnterSection(p, cli);
+        Click(p->TableButton);
+        SectionTableWindow *t = p->TableWindow;
+        QVERIFY(t->isVisible());
+        QVERIFY(!W().isVisible());
+        const bool aluminium = Option(cli, "material") == QStringLiteral("алюминий");
+        QVERIFY(t->GroupBox1->title().startsWith(caption));
+        QVERIFY(t->GroupBox1->title().contains(aluminium ? QStringLiteral("алюминий") : QStringLiteral("медь")));
+        QVERIFY(t->Marks->text().contains(column.isEmpty() ? QStringLiteral("Столбец не отмечен") : u'«' + column + u'»'));
+        QVERIFY(t->Marks->text().contains(u' ' + section + QStringLiteral(" мм кв.")) != section.isEmpty());
+        const QColor plain = t->SectionHeading->palette().color(QPalette::WindowText);
+        qsizetype markedColumns = 0, markedRows = 0;
+        for (qsizetype c = 0; c < t->ColumnHeadings.size(); ++c) {
+            const bool marked = t->ColumnHeadings[c]->text() == column;
+            markedColumns += marked;
+            QCOMPARE(t->ColumnHeadings[c]->palette().color(QPalette::WindowText) != plain, marked);
+        }
+        for (qsizetype r = 0; r < t->RowHeadings.size(); ++r) {
+            QLabel *heading = t->RowHeadings[r];
+            const bool marked = heading->text() == section;
+            markedRows += marked;
+            QCOMPARE(heading->palette().color(QPalette::WindowText) != plain, marked);
+            QCOMPARE(heading->accessibleName(), QStringLiteral("Сечение ") + heading->text() + QStringLiteral(" мм кв."));
+            for (qsizetype c = 0; c < t->ColumnHeadings.size(); ++c) {
+                QLabel *cell = t->Cells[r][c];
+                const bool inColumn = t->ColumnHeadings[c]->text() == column;
+                // Where row and column cross, the cell is drawn inverted.
+                QCOMPARE(cell->palette().color(QPalette::Window) != QColor(Qt::black), inColumn && marked);
+                QCOMPARE(cell->palette().color(QPalette::WindowText) != plain, inColumn || marked);
+                const QString spoken = cell->text() == QStringLiteral("—") ? QStringLiteral("нет") : cell->text();
+                QCOMPARE(AccessibleName(cell), heading->accessibleName() + QStringLiteral(": ") + spoken);
+                QVERIFY(cell->accessibleDescription().startsWith(t->ColumnHeadings[c]->text()));
+            }
+        }
+        QCOMPARE(markedColumns, column.isEmpty() ? 0 : 1);
+        QCOMPARE(markedRows, section.isEmpty() ? 0 : 1);
+        QVERIFY(t->height() <= 700);
+        QVERIFY(t->Marks->fontMetrics().boundingRect(t->Marks->rect(), Qt::TextWordWrap, t->Marks->text()).height()
+                <= t->Marks->height());
+
+        QTest::keyClick(t->Button1, Qt::Key_Escape);
+        QVERIFY(!t->isVisible());
+        QVERIFY(W().isVisible());
+        QCOMPARE(W().focusWidget(), p->TableButton);
+    }
+
+    // The cells carry the table's values for the material chosen.
+    void sectionTableValues()
+    {
+        SectionPanel *p = W().Frame4;
+        EnterSection(p, QStringLiteral("section --current 10 --laying air --material алюминий"));
+        Click(p->TableButton);
+        SectionTableWindow *t = p->TableWindow;
+        const calc::CurrentTable &table = calc::kCableCurrents;
+        QCOMPARE(t->RowHeadings.size(), table.Rows());
+        QCOMPARE(t->ColumnHeadings.size(), table.Columns());
+        for (int r = 0; r < table.Rows(); ++r)
+            for (int c = 0; c < table.Columns(); ++c) {
+                const int current = table.Current(calc::Conductor::Aluminium, r, c);
+                QCOMPARE(t->Cells[r][c]->text(), current ? QString::number(current) : QStringLiteral("—"));
+            }
+        Click(t->Button1);
+    }
+
+    // The laying decides which counts can be given: the cores of a wire or
+    // cable, and the single-core wires in a pipe.
+    void sectionLayingControls()
+    {
+        SectionPanel *p = W().Frame4;
+        Click(W().Button4);
+        const auto offered = [p] {
+            QStringList rows;
+            for (int i = 0; i < p->CoresList->count(); ++i)
+                rows << p->CoresList->itemText(i);
+            return rows.join(u' ') + (p->CoresList->isEnabled() ? QString() : QStringLiteral(" disabled"));
+        };
+        QCOMPARE(offered(), QStringLiteral("1 disabled"));
+        QVERIFY(!p->WiresField->isEnabled());
+        Click(p->InPipe);
+        QCOMPARE(offered(), QStringLiteral("1 2 3"));
+        QVERIFY(p->WiresField->isEnabled());
+        Choose(p->CoresList, 1);
+        QVERIFY(!p->WiresField->isEnabled());
+        Click(p->InAir);
+        QCOMPARE(offered(), QStringLiteral("1 2 3 4"));
+        QCOMPARE(p->CoresList->currentText(), QStringLiteral("2"));
+        QCOMPARE(p->AmbientNote->text(), QStringLiteral("пусто: 25 °C"));
+        Click(p->ThreePhases);
+        Click(p->InGround);
+        QCOMPARE(offered(), QStringLiteral("2 3 4"));
+        QCOMPARE(p->CoresList->currentText(), QStringLiteral("3"));
+        QCOMPARE(p->AmbientNote->text(), QStringLiteral("пусто: 15 °C"));
+        QCOMPARE(AccessibleName(p->VoltageField), QStringLiteral("Линейное напряжение (В)"));
+        QVERIFY(p->CurrentField->isEnabled() && !p->PowerField->isEnabled() && !p->CosField->isEnabled());
+        Click(p->ByPower);
+        QVERIFY(!p->CurrentField->isEnabled() && p->PowerField->isEnabled() && p->CosField->isEnabled());
+        // The mode's first field is the load's.
+        Click(W().Button1);
+        Click(W().Button4);
+        QCOMPARE(W().focusWidget(), p->PowerField);
+    }
+
     // An error no stage catches goes to the default error box, as in the
     // main window, and the results stay empty.
     void overflowEndsInDefaultErrorBox()
@@ -458,6 +744,7 @@ private slots:
         QTest::newRow("Калибр провода") << 0;
         QTest::newRow("Нагреватель") << 1;
         QTest::newRow("Падение напряжения") << 2;
+        QTest::newRow("Сечение по току") << 3;
     }
     void modeButtonsAndEnter()
     {

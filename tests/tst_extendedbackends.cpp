@@ -13,6 +13,7 @@
 #include "core/Extended.h"
 #include "core/ExtendedMpfr.h"
 #include "core/ExtendedX87.h"
+#include "core/CableSection.h"
 #include "core/HeaterCoil.h"
 #include "core/NumberText.h"
 #include "core/WireConstants.h"
@@ -159,6 +160,7 @@ public:
     ExtendedEncoding Encoding() const { return Backend::ToEncoding(value_); }
 
     friend BackendNumber operator+(BackendNumber a, BackendNumber b) { return Of(Checked::Add(a.value_, b.value_)); }
+    friend BackendNumber operator-(BackendNumber a, BackendNumber b) { return Of(Checked::Subtract(a.value_, b.value_)); }
     friend BackendNumber operator*(BackendNumber a, BackendNumber b) { return Of(Checked::Multiply(a.value_, b.value_)); }
     friend BackendNumber operator/(BackendNumber a, BackendNumber b) { return Of(Checked::Divide(a.value_, b.value_)); }
     friend BackendNumber sqrt(BackendNumber a) { return Of(Checked::SquareRoot(a.value_)); }
@@ -216,6 +218,39 @@ std::vector<ExtendedEncoding> KcmilOn(ExtendedEncoding kcmil)
     calc::KcmilDiameter(Number::FromEncoding(kcmil),
                         [&steps](std::u16string_view, Number value, std::u16string_view) { steps.push_back(value.Encoding()); });
     return steps;
+}
+
+// A section's arithmetic on one backend: the design current from a power,
+// the temperature factor and a permissible current, or the error that ended it.
+struct SectionRun {
+    std::optional<ExtendedEncoding> current;
+    int temperature = 0;
+    ExtendedEncoding permissible;
+    std::optional<ErrorKind> error;
+    friend bool operator==(const SectionRun &, const SectionRun &) = default;
+};
+
+template <class Backend>
+SectionRun SectionOn(ExtendedEncoding power, ExtendedEncoding voltage, ExtendedEncoding cosPhi, bool threePhase,
+                     ExtendedEncoding ambient, int reference, std::int64_t millionths)
+{
+    using Number = BackendNumber<Backend>;
+    SectionRun run;
+    try {
+        run.permissible = calc::Permissible<Number>(millionths).Encoding();
+        run.temperature = calc::TemperatureFactor(Number::FromEncoding(ambient), reference);
+        run.current = calc::DesignCurrent(Number::FromEncoding(power), Number::FromEncoding(voltage), Number::FromEncoding(cosPhi),
+                                          threePhase).Encoding();
+    } catch (const Exception &error) {
+        run.error = error.kind();
+    }
+    return run;
+}
+
+QString Described(const SectionRun &run)
+{
+    return (run.current ? Hex(*run.current) : QStringLiteral("-")) + QStringLiteral(" kt %1 ").arg(run.temperature) +
+           Hex(run.permissible) + u' ' + QString::fromLatin1(backendrun::ErrorName(run.error));
 }
 
 constexpr ExtendedEncoding kLargest = Make(false, kMaxExponent, ~std::uint64_t{0});
@@ -316,6 +351,52 @@ private slots:
             QCOMPARE(Hex(program.figures.diameter.Encoding()), Hex(x87.back()));
         }
         QCOMPARE(sizes, 15);
+    }
+
+    // A section's own arithmetic over random rows: mostly loads a line has
+    // (0,1 W to 10 MW at 1 V to 100 kV, cos φ of 0,01 to 1), some of every
+    // kind; ambient temperatures anywhere from -5 to 50 °C; every table's
+    // cells with any of the rules' factors.
+    void sectionsAgree()
+    {
+        const std::uint64_t seed = Seed();
+        OperandGenerator random(seed);
+        const auto size = [&random](int lowest, int highest) {
+            return random.Chance(0.9) ? Make(false, kBias + random.Pick(lowest, highest), random.Significand()) : random.Any();
+        };
+        const auto cell = [&random] {
+            const calc::CurrentTable &table = random.Chance(0.5) ? calc::kWireCurrents : calc::kCableCurrents;
+            const auto conductor = random.Chance(0.5) ? calc::Conductor::Copper : calc::Conductor::Aluminium;
+            return table.Current(conductor, random.Pick(0, table.Rows() - 1), random.Pick(0, table.Columns() - 1));
+        };
+        constexpr calc::Hundredths kBundled[] = {100, 68, 63, 60};
+        int errors = 0;
+        constexpr int kRows = 100000;
+        for (int k = 0; k < kRows; ++k) {
+            const ExtendedEncoding power = size(-4, 23), voltage = size(0, 16);
+            ExtendedEncoding cosPhi = size(-7, -1);
+            if (random.Chance(0.2))
+                cosPhi = Extended(1).Encoding();
+            ExtendedEncoding ambient = Extended(random.Pick(-5, 50)).Encoding();  // whole degrees, the printed factors' among them
+            const auto inRange = [](ExtendedEncoding t) { return Extended::FromEncoding(t) >= -5 && Extended::FromEncoding(t) <= 50; };
+            if (random.Chance(0.8)) {
+                do
+                    ambient = Make(random.Chance(0.2), kBias + random.Pick(-20, 5), random.Significand());
+                while (!inRange(ambient));
+            }
+            const int reference = random.Chance(0.5) ? calc::kAirTemperature : calc::kGroundTemperature;
+            const std::int64_t millionths = calc::PermissibleMillionths(cell(), kBundled[random.Pick(0, 3)], random.Chance(0.5) ? 92 : 100,
+                                                                        random.Pick(55, 132));
+            const bool threePhase = random.Chance(0.5);
+            const SectionRun x87 = SectionOn<X87Backend>(power, voltage, cosPhi, threePhase, ambient, reference, millionths);
+            const SectionRun mpfr = SectionOn<MpfrBackend>(power, voltage, cosPhi, threePhase, ambient, reference, millionths);
+            if (!(x87 == mpfr))
+                QFAIL(qPrintable(QStringLiteral("section %1 (seed %2): P %3, U %4, cos %5, t %6: x87 %7; MPFR %8")
+                                     .arg(k).arg(seed)
+                                     .arg(Hex(power), Hex(voltage), Hex(cosPhi), Hex(ambient), Described(x87), Described(mpfr))));
+            errors += x87.error ? 1 : 0;
+        }
+        qInfo("%d random sections, %d of them errors, 0 mismatches (seed %llu)", kRows, errors, static_cast<unsigned long long>(seed));
     }
 
     void power_data()

@@ -578,6 +578,28 @@ private slots:
         qInfo("%d texts written, 0 mismatches (seed %llu)", cases, static_cast<unsigned long long>(seed));
     }
 
+    // An exact decimal written from its digits is the text of the number
+    // nearest to it: random decimals of up to 15 digits, from 0,0001 up.
+    void formatsExactDecimalsAsTheNearest()
+    {
+        const std::uint64_t seed = Seed();
+        Random random(seed);
+        for (int k = 0; k < 20000; ++k) {
+            const int decimals = static_cast<int>(random.Pick(0, 15));
+            const int digits = static_cast<int>(random.Pick(std::max(1, decimals - 3), 15));
+            std::uint64_t value = k % 100 == 0 ? 0 : static_cast<std::uint64_t>(random.Pick(1, 9));
+            for (int d = 1; d < digits && value != 0; ++d)
+                value = value * 10 + static_cast<std::uint64_t>(random.Chance(0.3) ? 0 : random.Pick(0, 9));
+            const std::string decimal = std::to_string(value) + "E-" + std::to_string(decimals);
+            char16_t written[numbertext::kMaxFormattedLength], nearest[numbertext::kMaxFormattedLength];
+            const std::u16string got(written, numbertext::FormatDecimal(value, decimals, u',', written));
+            const std::u16string want(nearest, numbertext::FormatNumber(*numbertext::ParseNumber(U16(decimal), u'.'), u',', nearest));
+            if (got != want)
+                QFAIL(qPrintable(QStringLiteral("%1 (seed %2): wrote %3, the nearest number is %4")
+                                     .arg(QString::fromStdString(decimal), QString::number(seed), ToQString(got), ToQString(want))));
+        }
+    }
+
     // The worked examples, values as extended arithmetic gives them.
     void formatsWorkedExamples_data()
     {

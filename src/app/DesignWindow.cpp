@@ -4,6 +4,7 @@
 #include "panels/DropPanel.h"
 #include "panels/GaugePanel.h"
 #include "panels/HeaterPanel.h"
+#include "panels/SectionPanel.h"
 #include "widgets/Announcer.h"
 #include "widgets/Controls.h"
 #include "widgets/ScreenPlace.h"
@@ -23,15 +24,18 @@ DesignWindow::DesignWindow(QWidget *parent)
     setWindowIcon(ProgramIcon());
     SetBackground(this, palette().color(QPalette::Button));
 
-    Button1 = NewButton(this, "Button1", {0, 0, 185, 25}, QStringLiteral("Калибр провода"), Bold(11, colors::Blue));
-    Button2 = NewButton(this, "Button2", {184, 0, 184, 25}, QStringLiteral("Нагреватель"), Bold(11));
-    Button3 = NewButton(this, "Button3", {367, 0, 184, 25}, QStringLiteral("Падение напряжения"), Bold(11));
+    Button1 = NewButton(this, "Button1", {0, 0, 139, 25}, QStringLiteral("Калибр провода"), Bold(11, colors::Blue));
+    Button2 = NewButton(this, "Button2", {138, 0, 139, 25}, QStringLiteral("Нагреватель"), Bold(11));
+    Button3 = NewButton(this, "Button3", {276, 0, 139, 25}, QStringLiteral("Падение напряжения"), Bold(11));
+    Button4 = NewButton(this, "Button4", {414, 0, 137, 25}, QStringLiteral("Сечение по току"), Bold(11));
     Frame1 = new GaugePanel(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame2 = new HeaterPanel(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame3 = new DropPanel(this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
+    Frame4 = new SectionPanel(this);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
     for (QPushButton *button : ModeButtons())
         button->setCursor(Qt::PointingHandCursor);
 
@@ -39,7 +43,8 @@ DesignWindow::DesignWindow(QWidget *parent)
     Button1->setEnabled(false);
     Frame2->hide();
     Frame3->hide();
-    SetTabOrder({Button1, Button2, Button3, Frame1, Frame2, Frame3});
+    Frame4->hide();
+    SetTabOrder({Button1, Button2, Button3, Button4, Frame1, Frame2, Frame3, Frame4});
 
     // As in the main window: the window takes the focus from the button that
     // disables itself, then the mode's first field takes it.
@@ -48,17 +53,20 @@ DesignWindow::DesignWindow(QWidget *parent)
     OnClick(Button1, this, &DesignWindow::Button1Click);
     OnClick(Button2, this, &DesignWindow::Button2Click);
     OnClick(Button3, this, &DesignWindow::Button3Click);
+    OnClick(Button4, this, &DesignWindow::Button4Click);
 }
 
-std::array<QPushButton *, 3> DesignWindow::ModeButtons() const { return {Button1, Button2, Button3}; }
+std::array<QPushButton *, 4> DesignWindow::ModeButtons() const { return {Button1, Button2, Button3, Button4}; }
 
-std::array<DesignPanel *, 3> DesignWindow::Panels() const { return {Frame1, Frame2, Frame3}; }
+std::array<DesignPanel *, 4> DesignWindow::Panels() const { return {Frame1, Frame2, Frame3, Frame4}; }
 
 void DesignWindow::Button1Click() { EnterMode(Button1, Frame1); }
 
 void DesignWindow::Button2Click() { EnterMode(Button2, Frame2); }
 
 void DesignWindow::Button3Click() { EnterMode(Button3, Frame3); }
+
+void DesignWindow::Button4Click() { EnterMode(Button4, Frame4); }
 
 void DesignWindow::EnterMode(QPushButton *button, DesignPanel *panel)
 {

@@ -1,8 +1,9 @@
 #pragma once
 
-// The design window "Вельтарин: проектирование" (veltarin --design): three
+// The design window "Вельтарин: проектирование" (veltarin --design): four
 // mode buttons along the top, as in the main window, and under them the
-// panel of the mode: wire gauges, heating element, voltage drop.
+// panel of the mode: wire gauges, heating element, voltage drop, the
+// cross-section a load needs.
 
 #include <QWidget>
 #include <array>
@@ -12,6 +13,7 @@ class DesignPanel;
 class GaugePanel;
 class HeaterPanel;
 class DropPanel;
+class SectionPanel;
 
 class DesignWindow : public QWidget {
     Q_OBJECT
@@ -21,17 +23,20 @@ public:
     QPushButton *Button1;  // "Калибр провода"
     QPushButton *Button2;  // "Нагреватель"
     QPushButton *Button3;  // "Падение напряжения"
+    QPushButton *Button4;  // "Сечение по току"
     GaugePanel *Frame1;
     HeaterPanel *Frame2;
     DropPanel *Frame3;
+    SectionPanel *Frame4;
 
-    std::array<QPushButton *, 3> ModeButtons() const;
-    std::array<DesignPanel *, 3> Panels() const;
+    std::array<QPushButton *, 4> ModeButtons() const;
+    std::array<DesignPanel *, 4> Panels() const;
 
 public slots:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    void Button4Click();
 
 private:
     // Disables the mode's button, shows only its panel, has a screen reader

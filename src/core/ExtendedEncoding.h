@@ -82,4 +82,14 @@ constexpr ExtendedEncoding FromScaledInteger(bool negative, std::uint64_t n, int
     return Make(negative, exponent, significand);
 }
 
+// The integer part of a finite magnitude below 2^63, the fraction cut off
+// (the sign is not looked at).
+constexpr std::uint64_t WholePart(ExtendedEncoding e)
+{
+    const int quantum = QuantumExponent(e);
+    if (quantum >= 0)
+        return e.significand << quantum;
+    return quantum <= -64 ? 0 : e.significand >> -quantum;
+}
+
 }  // namespace extended

@@ -1,5 +1,7 @@
 #include "core/Materials.h"
 
+#include <iterator>
+
 namespace {
 
 // The blanks after each name align the coefficients in the list.
@@ -34,8 +36,12 @@ constexpr MaterialRow kFusingCoefficient[] = {
     {u"Другое...", u"", u"", u""},
 };
 
+// The conductors the installation rules rate, as the resistivity list writes them.
+constexpr MaterialRow kConductors[] = {kResistivity[0], kResistivity[1], kResistivity[std::size(kResistivity) - 1]};
+
 }  // namespace
 
 const MaterialTable kResistivityTable{kResistivity};
 const MaterialTable kTemperatureCoefficientTable{kTemperatureCoefficient};
 const MaterialTable kFusingCoefficientTable{kFusingCoefficient};
+const MaterialTable kConductorTable{kConductors};

@@ -24,3 +24,6 @@ extern const MaterialTable kResistivityTable;
 extern const MaterialTable kTemperatureCoefficientTable;
 // Fusing coefficient k in mm/A.
 extern const MaterialTable kFusingCoefficientTable;
+// Copper and aluminium with their resistivity, the rows of kResistivityTable:
+// the conductors the installation rules give permissible currents for.
+extern const MaterialTable kConductorTable;

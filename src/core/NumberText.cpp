@@ -410,4 +410,27 @@ std::size_t FormatNumber(Extended value, char16_t separator, char16_t *out)
     return static_cast<std::size_t>(p - out);
 }
 
+std::size_t FormatDecimal(std::uint64_t value, int decimals, char16_t separator, char16_t *out)
+{
+    char16_t digits[kMaxFormattedLength];
+    std::size_t count = 0;
+    do {
+        digits[count++] = static_cast<char16_t>(u'0' + value % 10);
+        value /= 10;
+    } while (value != 0 || count <= static_cast<std::size_t>(decimals));
+    // digits holds the number backwards, at least one whole digit before the fraction.
+    std::size_t fractionEnd = 0;
+    while (fractionEnd < static_cast<std::size_t>(decimals) && digits[fractionEnd] == u'0')
+        ++fractionEnd;
+    std::size_t length = 0;
+    for (std::size_t i = count; i > static_cast<std::size_t>(decimals); --i)
+        out[length++] = digits[i - 1];
+    if (fractionEnd < static_cast<std::size_t>(decimals)) {
+        out[length++] = separator;
+        for (std::size_t i = static_cast<std::size_t>(decimals); i > fractionEnd; --i)
+            out[length++] = digits[i - 1];
+    }
+    return length;
+}
+
 }  // namespace numbertext

@@ -7,6 +7,7 @@
 #include "core/Extended.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -36,5 +37,13 @@ inline constexpr std::size_t kMaxFormattedLength = 24;
 // finite, or an encoding the x87 unit rejects as an operand, is written
 // "NAN", "INF" or "-INF". A pseudo-denormal is written by its value.
 std::size_t FormatNumber(Extended value, char16_t separator, char16_t *out);
+
+// Writes the exact decimal `value` / 10^`decimals` as FormatNumber writes
+// the number nearest to it, where that is plain: value below 10^15, decimals
+// at most 15, the decimal zero or at least 0,0001. The whole part, then the
+// separator and the fraction without its trailing zeros, if any is left.
+// `out` must hold kMaxFormattedLength characters. Returns the number of
+// characters written.
+std::size_t FormatDecimal(std::uint64_t value, int decimals, char16_t separator, char16_t *out);
 
 }  // namespace numbertext

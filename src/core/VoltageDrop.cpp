@@ -8,6 +8,8 @@ namespace {
 
 using namespace wire::unit;
 
+}  // namespace
+
 void ComputeDrop(DropFigures &f, Measure measure, bool threePhase, Trace *trace)
 {
     f.resistance = wire::Resistance(f.resistivity, f.wire, f.length, measure);
@@ -25,6 +27,8 @@ void ComputeDrop(DropFigures &f, Measure measure, bool threePhase, Trace *trace)
     f.percent = (f.drop / *f.voltage) * 100;
     Record(trace, u"ΔU%", f.percent, u"%");
 }
+
+namespace {
 
 Warnings DropWarnings(const DropFigures &f, char16_t separator)
 {

@@ -33,6 +33,10 @@ struct DropOutcome {
 // The percentage above which the drop is worth a warning.
 inline constexpr int kDropWarningPercent = 5;
 
+// The figures of a run whose I, L, wire, p and, where there is one, U are
+// set: R1, k, ΔU, Pп and ΔU%, each recorded in `trace`.
+void ComputeDrop(DropFigures &figures, Measure measure, bool threePhase, Trace *trace = nullptr);
+
 // Reads I, L, the wire, p, then U.
 DropOutcome VoltageDrop(Text current, Text length, Text diameterOrArea, Measure measure, Text resistivity,
                         bool threePhase, std::optional<Text> voltage, char16_t separator, Trace *trace = nullptr);

@@ -21,13 +21,21 @@ QString WithUnit(const QString &value, const QString &unit) { return unit.isEmpt
 // The error window's text for a message of the core: its catalogue stands
 // as it is, the design's own messages are written in capitals as the
 // catalogue is, the heater's beyond the table names the window's field, and
-// the coil's overlap is said short enough to fit.
+// the coil's overlap and the section's ranges are said short enough to fit.
 QString WindowMessage(std::u16string_view core)
 {
     if (core == calc::kBeyondHeatingTable)
         return u"ТОК БОЛЬШЕ 7 А: ЗАДАЙТЕ ДИАМЕТР ПРОВОДА"_s;
     if (core == calc::kTurnsOverlap)  // its reason does not fit the window
         return u"ШАГ НАМОТКИ МЕНЬШЕ ДИАМЕТРА ПРОВОЛОКИ"_s;
+    if (core == calc::kWiresOutOfRange)
+        return u"ЧИСЛО ПРОВОДОВ В ТРУБЕ: ЦЕЛОЕ, ОТ 2 ДО 12"_s;
+    if (core == calc::kAmbientOutOfRange)
+        return u"ТЕМПЕРАТУРА СРЕДЫ: ОТ -5 ДО 50 °C"_s;
+    if (core == calc::kMaxDropNotPositive)
+        return u"ДОПУСТИМАЯ ПОТЕРЯ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ"_s;
+    if (core == calc::kBreakerNotPositive)
+        return u"ТОК АВТОМАТА ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ"_s;
     return ToQString(core).toUpper();
 }
 
@@ -76,6 +84,36 @@ std::optional<calc::Text> Given(const QString &text)
 }
 
 QString WireCaption(Measure measure) { return measure == Measure::Diameter ? kDiameterCaption : kAreaCaption; }
+
+// The inputs of a section as the command line passes them: a blank field is an input not given.
+calc::SectionRequest Request(const SectionTexts &in)
+{
+    calc::SectionRequest request;
+    if (in.byPower) {
+        request.power = Given(in.power);
+        request.cosPhi = Given(in.cosPhi);
+    } else {
+        request.current = Given(in.current);
+    }
+    request.voltage = Given(in.voltage);
+    request.threePhase = in.threePhase;
+    request.conductor = in.conductor;
+    request.laying = in.laying;
+    request.cores = in.cores;
+    if (in.laying == calc::Laying::Pipe && in.cores == 0)
+        request.wires = Given(in.wires);
+    request.ambient = Given(in.ambient);
+    request.length = Given(in.length);
+    request.maxDrop = Given(in.maxDrop);
+    request.breaker = Given(in.breaker);
+    return request;
+}
+
+// A section of the table in mm².
+QString SectionText(const calc::SectionFigures &f, int row, char16_t separator)
+{
+    return WithUnit(Written(calc::SectionArea(*f.table, row), separator), u"мм кв."_s);
+}
 
 }  // namespace
 
@@ -159,6 +197,47 @@ Answer Drop(const DropTexts &in, char16_t separator)
     answer.results = {WithUnit(Written(f.drop, separator), u"В"_s), WithUnit(Written(f.loss, separator), u"Вт"_s),
                       f.voltage ? WithUnit(Written(f.percent, separator), u"%"_s) : QString()};
     return answer;
+}
+
+Answer Section(const SectionTexts &in, char16_t separator)
+{
+    Answer answer;
+    calc::Trace trace;
+    const calc::SectionOutcome outcome = calc::CableSection(Request(in), separator, &trace);
+    if (Failed(outcome.outcome, trace, separator, answer))
+        return answer;
+    Warn(outcome.outcome, {}, outcome.warnings, separator, answer);
+    const calc::SectionFigures &f = outcome.figures;
+    const auto write = [separator](Extended value, const QString &unit) { return WithUnit(Written(value, separator), unit); };
+    answer.results = {write(f.current, u"А"_s),
+                      write(f.factor, QString()),
+                      SectionText(f, f.heatingRow, separator),
+                      write(f.heatingPermissible, u"А"_s),
+                      f.dropRow ? SectionText(f, *f.dropRow, separator) : QString(),
+                      SectionText(f, f.sectionRow, separator),
+                      f.dropPercent ? write(*f.dropPercent, u"%"_s) : QString()};
+    return answer;
+}
+
+SectionMarks SectionTable(const SectionTexts &in, char16_t separator)
+{
+    SectionMarks marks;
+    marks.conductor = in.conductor;
+    const bool cables = in.laying == calc::Laying::Air || in.laying == calc::Laying::Ground;
+    marks.table = cables ? &calc::kCableCurrents : &calc::kWireCurrents;
+    // The column as the core takes it from the laying's inputs alone, under a load any column carries.
+    calc::SectionRequest laying = Request(in);
+    laying.current = calc::Text(u"1");
+    laying.power = laying.voltage = laying.cosPhi = laying.ambient = laying.length = laying.maxDrop = laying.breaker = {};
+    const calc::SectionOutcome probe = calc::CableSection(laying, separator);
+    if (probe.outcome.ending != calc::Outcome::Ending::Shown)
+        return marks;
+    marks.table = probe.figures.table;
+    marks.column = probe.figures.column;
+    const calc::SectionOutcome outcome = calc::CableSection(Request(in), separator);
+    if (outcome.outcome.ending == calc::Outcome::Ending::Shown)
+        marks.row = outcome.figures.sectionRow;
+    return marks;
 }
 
 }  // namespace design

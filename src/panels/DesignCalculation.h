@@ -3,9 +3,10 @@
 // Where the design window meets the core: the texts of a panel go in, and
 // what the window shows comes out: the results' texts, the warnings and the
 // working. Every figure is the core's (GaugeSize, MatchGauge, Heater,
-// VoltageDrop), written as the command line writes it, so the two agree to
-// the last digit.
+// VoltageDrop, CableSection), written as the command line writes it, so the
+// two agree to the last digit.
 
+#include "core/CableSection.h"
 #include "core/Calculations.h"
 #include "core/Heater.h"
 #include "core/Trace.h"
@@ -29,6 +30,10 @@ inline const QString kCurrentCaption = QStringLiteral("Ток (А)");
 inline const QString kLineLengthCaption = QStringLiteral("Длина линии (м)");
 inline const QString kMandrelCaption = QStringLiteral("Диаметр оправки (мм)");
 inline const QString kPitchCaption = QStringLiteral("Шаг намотки (мм)");
+inline const QString kAmbientCaption = QStringLiteral("Температура среды (°C)");
+inline const QString kMaxDropCaption = QStringLiteral("Допустимая потеря (%)");
+inline const QString kBreakerCaption = QStringLiteral("Ток автомата (А)");
+inline const QString kWiresCaption = QStringLiteral("Проводов в трубе");
 
 // The message of a size the series does not have.
 inline const QString kNoSuchSize = QStringLiteral("В РЯДУ НЕТ ТАКОГО РАЗМЕРА");
@@ -69,6 +74,25 @@ struct DropTexts {
     QString voltage;  // blank: none
 };
 
+struct SectionTexts {
+    bool byPower = false;  // the load as power with voltage and cos φ, else as current
+    QString current, power, voltage, cosPhi;  // cos φ blank: 1
+    bool threePhase = false;
+    calc::Conductor conductor = calc::Conductor::Copper;
+    calc::Laying laying = calc::Laying::Open;
+    int cores = 0;  // as calc::SectionRequest: 0 for single-core wires in a pipe
+    QString wires;  // single-core wires in a pipe; blank: 2, or 3 for three phases
+    QString ambient, length, maxDrop, breaker;  // blank: 25 °C (15 in ground), no drop checked, 5 %, no breaker
+};
+
+// The table a section calculation reads, with what it takes from it.
+struct SectionMarks {
+    const calc::CurrentTable *table = &calc::kWireCurrents;
+    calc::Conductor conductor = calc::Conductor::Copper;
+    std::optional<int> column;  // the laying's column, unless the tables have none for it
+    std::optional<int> row;     // the section chosen, when the inputs give one
+};
+
 // Results: size, diameter, area, resistance of 1 m.
 Answer Gauge(const GaugeTexts &in, char16_t separator);
 // Results: current, hot and cold resistance, diameter, length, surface load
@@ -76,5 +100,14 @@ Answer Gauge(const GaugeTexts &in, char16_t separator);
 Answer Heater(const HeaterTexts &in, char16_t separator);
 // Results: drop, loss, drop in per cent.
 Answer Drop(const DropTexts &in, char16_t separator);
+// Results: design current, correction factor, section by heating and its
+// permissible current, section by drop (with a length), the section and, with
+// a length, its voltage drop in per cent (in volts too in the working: the
+// two do not fit one result label).
+Answer Section(const SectionTexts &in, char16_t separator);
+// The table of the inputs' laying and material, its column and the section
+// the calculation chooses; the column is marked even where the load is not
+// given yet.
+SectionMarks SectionTable(const SectionTexts &in, char16_t separator);
 
 }  // namespace design

@@ -11,19 +11,48 @@ QGroupBox *NewTableBox(QWidget *parent, const char *name, QRect place, const QSt
     return NewGroupBox(parent, name, place, caption, {11, false, colors::White, colors::Navy});
 }
 
-QLabel *NewCell(QGroupBox *box, const char *name, QRect place, const QString &text)
+namespace {
+
+Look CellLook(CellMark mark)
 {
-    return NewLabel(box, name, place, text, {11, false, colors::White, colors::Black});
+    switch (mark) {
+    case CellMark::None: break;
+    case CellMark::Column: return {11, false, colors::Yellow, colors::Black};
+    case CellMark::Row: return {11, true, colors::Lime, colors::Black};
+    case CellMark::Both: return {11, true, colors::Black, colors::Lime};
+    }
+    return {11, false, colors::White, colors::Black};
+}
+
+}  // namespace
+
+QLabel *NewCell(QGroupBox *box, const char *name, QRect place, const QString &text, CellMark mark)
+{
+    return NewLabel(box, name, place, text, CellLook(mark));
+}
+
+QLabel *NewHeadingCell(QGroupBox *box, const char *name, QRect place, const QString &text, CellMark mark)
+{
+    QLabel *cell = NewCell(box, name, place, text, mark);
+    cell->setWordWrap(true);
+    return cell;
 }
 
 QLabel *NewValueCell(QGroupBox *box, const char *name, QRect place, const TableTexts &texts, std::size_t row,
                      std::size_t column)
 {
-    QLabel *cell = NewCell(box, name, place, texts.Value(row, column));
     const auto titled = [&texts, column](std::size_t r) { return texts.RowTitle(r) + QStringLiteral(": ") + texts.Value(r, column); };
-    cell->setAccessibleName(titled(row));
-    if (row > 0)
-        cell->setAccessibleDescription(titled(0));
+    const QString value = texts.Value(row, column);
+    return NewValueCell(box, name, place, value, texts.RowTitle(row), value, row > 0 ? titled(0) : QString());
+}
+
+QLabel *NewValueCell(QGroupBox *box, const char *name, QRect place, const QString &text, const QString &rowTitle,
+                     const QString &spoken, const QString &description, CellMark mark)
+{
+    QLabel *cell = NewCell(box, name, place, text, mark);
+    cell->setAccessibleName(rowTitle + QStringLiteral(": ") + spoken);
+    if (!description.isEmpty())
+        cell->setAccessibleDescription(description);
     return cell;
 }
 

@@ -14,8 +14,15 @@ class QGroupBox;
 class QLabel;
 class QWidget;
 
+// How a cell stands out: in the marked column (yellow), in the marked row
+// (lime), or in both (black on lime).
+enum class CellMark { None, Column, Row, Both };
+
 QGroupBox *NewTableBox(QWidget *parent, const char *name, QRect place, const QString &caption);
-QLabel *NewCell(QGroupBox *box, const char *name, QRect place, const QString &text);
+QLabel *NewCell(QGroupBox *box, const char *name, QRect place, const QString &text, CellMark mark = CellMark::None);
+// A heading cell whose text wraps onto the lines its height holds.
+QLabel *NewHeadingCell(QGroupBox *box, const char *name, QRect place, const QString &text,
+                       CellMark mark = CellMark::None);
 
 // The texts of a table's data, as its cells show them.
 class TableTexts;
@@ -25,6 +32,10 @@ class TableTexts;
 // first row's value): "Диаметр … (мм): 0,45", described "Допустимая сила тока (А): 3".
 QLabel *NewValueCell(QGroupBox *box, const char *name, QRect place, const TableTexts &texts, std::size_t row,
                      std::size_t column);
+// The same for a value `text` whose screen reader's name is `spoken` after
+// `rowTitle`, described by `description` (its column) where that is not empty.
+QLabel *NewValueCell(QGroupBox *box, const char *name, QRect place, const QString &text, const QString &rowTitle,
+                     const QString &spoken, const QString &description, CellMark mark = CellMark::None);
 
 class TableTexts {
 public:

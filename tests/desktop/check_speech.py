@@ -599,8 +599,8 @@ HEATER_WARNING = ("Предупреждение: диаметр тоньше, ч
 
 # The design window (veltarin --design): results, a warning and an error
 # message spoken; each result heard again with its caption, on the focus and
-# in flat review, in each mode after a review in the mode before; closing the
-# window ends the program.
+# in flat review, in each mode after a review in the mode before; the
+# section's table opened and closed; closing the window ends the program.
 DESIGN_CASES = [
     ("design tree at start", [check_tree]),
     ("design gauge", [fill("Размер", "24"),
@@ -624,6 +624,14 @@ DESIGN_CASES = [
                      *results("Падение напряжения: 18,672547784079 В; Потери мощности: 298,760764545264 Вт;"),
                      reviewed("Потери мощности: 298,760764545264 Вт"),
                      *focused_label("Падение напряжения в процентах: 8,11849903655608 %"), check_tree]),
+    ("design section", [*mode("Сечение по току", "Расчет сечения провода и кабеля по допустимому длительному току",
+                              "Ток (А)"),
+                        typed("16"), *results("Расчетный ток: 16 А; Поправочный коэффициент: 1; Сечение по нагреву: 1 мм кв.; "
+                                              "Допустимый ток: 17 А; Сечение: 1 мм кв."), check_tree]),
+    ("design section table", [focus("Таблица", "push button"), press("Return"),
+                              notification("Материал: медь. Отмечен столбец «Открыто» и сечение 1 мм кв.: 17 А по таблице."),
+                              hear("^OK push button"), check_tree, press("Return"),
+                              back_in_main_window(DESIGN_TITLE, "Таблица")]),
     ("design window closed", [closed_program]),
 ]
 

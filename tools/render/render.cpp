@@ -2,7 +2,7 @@
 // as a user does: each mode button and each variant radio button in turn,
 // sample numbers typed into a calculation panel and "РЕЗУЛЬТАТ" pressed, an
 // error provoked, "О программе" opened; then each mode of the design window
-// with a calculation of its own.
+// with a calculation of its own, and the table of the section's mode.
 //
 //   veltarin_render OUTPUT_DIR
 //
@@ -17,6 +17,8 @@
 #include "panels/DropPanel.h"
 #include "panels/GaugePanel.h"
 #include "panels/HeaterPanel.h"
+#include "panels/SectionPanel.h"
+#include "tables/SectionTableWindow.h"
 #include "widgets/SeparatorSetting.h"
 
 #include <QAbstractButton>
@@ -123,9 +125,11 @@ void RenderAbout()
         ok.front()->click();
 }
 
-// The design window's three modes, each with an example: a gauge with the
+// The design window's four modes, each with an example: a gauge with the
 // resistance of 1 m of copper, a heater from the table wound on a 4 mm
-// mandrel, a drop that warns.
+// mandrel, a drop that warns, the section of copper wires in a pipe for a
+// three-phase load over a run long enough to need a larger one; then that
+// section's table.
 void RenderDesign()
 {
     CreateDesignWindow();
@@ -148,6 +152,20 @@ void RenderDesign()
     w.Frame3->VoltageField->setText(QStringLiteral("230"));
     w.Frame3->BitBtn1->click();
     Save(FormDesign, QStringLiteral("Design-drop"));
+    w.Button4->click();
+    w.Frame4->ThreePhases->click();
+    w.Frame4->ByPower->click();
+    w.Frame4->PowerField->setText(QStringLiteral("10000"));
+    w.Frame4->VoltageField->setText(QStringLiteral("400"));
+    w.Frame4->CosField->setText(QStringLiteral("0,85"));
+    w.Frame4->InPipe->click();
+    w.Frame4->LengthField->setText(QStringLiteral("120"));
+    w.Frame4->BreakerField->setText(QStringLiteral("20"));
+    w.Frame4->BitBtn1->click();
+    Save(FormDesign, QStringLiteral("Design-section"));
+    w.Frame4->TableButton->click();
+    Save(w.Frame4->TableWindow, QStringLiteral("Design-section-table"));
+    w.Frame4->TableWindow->Button1->click();
     FormDesign->hide();
 }
 

@@ -1,5 +1,6 @@
 #include "frontends/cli/Arguments.h"
 
+#include "core/CableSection.h"
 #include "core/DecimalSeparator.h"
 #include "frontends/cli/MaterialNames.h"
 
@@ -17,7 +18,7 @@ QString UnknownCommand(QStringView name) { return QStringLiteral("неизвес
 
 QString ExplainAlone()
 {
-    return QStringLiteral("--explain показывает ход одного расчета: с --batch, --list, materials и table он не задается");
+    return QStringLiteral("--explain показывает ход одного расчета: с --batch, --list, --table, materials и table он не задается");
 }
 
 // What one pass over the arguments found, before the command's rules apply.
@@ -236,6 +237,41 @@ void CheckHeater(const Request &request, Findings &findings)
         findings.Missing(QStringLiteral("--pitch задается только с --mandrel"));
 }
 
+// section: a table alone, or a load (a current, or a power with its
+// voltage) and a laying with what that laying counts.
+void CheckSection(const Request &request, Findings &findings)
+{
+    using enum Option;
+    if (request.Has(Table)) {
+        for (Option option : {Current, Power, Voltage, Phases, Cos, Laying, Wires, Cores, Ambient, Length, MaxDrop, Breaker})
+            if (request.Has(option))
+                return findings.Conflict(QStringLiteral("--table выводит таблицу: с ним задается только --material"));
+        if (request.Has(Explain))
+            findings.Conflict(ExplainAlone());
+        return;
+    }
+    Excluding(request, Current, Power, findings);
+    if (!request.Has(Current) && !request.Has(Power))
+        findings.Missing(QStringLiteral("не задан ни --current, ни --power: нужен один из них"));
+    if (request.Has(Power) && !request.Has(Voltage))
+        findings.Missing(QStringLiteral("с --power нужен --voltage"));
+    if (request.Has(Cos) && !request.Has(Power))
+        findings.MissingUnless(request.Has(Current), QStringLiteral("--cos задается только с --power"));
+    if (request.Has(Length) && !request.Has(Voltage))
+        findings.Missing(QStringLiteral("с --length нужен --voltage"));
+    if (request.Has(MaxDrop) && !request.Has(Length))
+        findings.Missing(QStringLiteral("--max-drop задается только с --length"));
+    Excluding(request, Wires, Cores, findings);
+    // The laying's word, once it is known: a wrong word is reported with the choices.
+    const ChoiceEntry *laying = request.Has(Laying) ? FindChoice(EntryOf(Laying), request.Value(Laying)) : nullptr;
+    if (laying && request.Has(Wires) && laying->value != static_cast<int>(calc::Laying::Pipe))
+        findings.Conflict(QStringLiteral("--wires задается только с --laying pipe"));
+    if (laying && request.Has(Cores) && laying->value == static_cast<int>(calc::Laying::Open))
+        findings.Conflict(QStringLiteral("--cores не задается с --laying open"));
+    if (!request.Has(Laying))
+        findings.Missing(QStringLiteral("не задан параметр --laying"));
+}
+
 void Check(const CommandEntry &command, const Request &request, std::span<const Option> given, Findings &findings)
 {
     CheckInputs(command, request, given, findings);
@@ -243,6 +279,7 @@ void Check(const CommandEntry &command, const Request &request, std::span<const 
     case Command::Gauge: return CheckGauge(request, findings);
     case Command::Heater: return CheckHeater(request, findings);
     case Command::Drop: return Excluding(request, Option::Material, Option::Resistivity, findings);
+    case Command::Section: return CheckSection(request, findings);
     default: return;
     }
 }
@@ -385,6 +422,8 @@ Invocation ReadBatchLine(std::span<const QStringView> words)
         invocation = Failure(QStringLiteral("в строке пакета допустим только расчет: команда и ее параметры"));
     else if (invocation.request.Has(Option::List))
         invocation = Failure(QStringLiteral("--list в строке пакета не задается"));
+    else if (invocation.request.Has(Option::Table))
+        invocation = Failure(QStringLiteral("--table в строке пакета не задается"));
     return invocation;
 }
 

@@ -68,9 +68,15 @@ public:
             (err_ << kWarning << u"строка " << number << u": " << warning).EndLine();
         if (!result_.computed)
             return Failed(result_.error);
-        out_ << result_.fields.front().value;
-        for (auto field = result_.fields.begin() + 1; field != result_.fields.end(); ++field)
-            out_ << u"\t" << field->value;
+        bool first = true;
+        for (const Field &field : result_.fields) {
+            if (field.shown == Shown::OnItsLine)
+                continue;
+            if (!first)
+                out_ << u"\t";
+            out_ << field.value;
+            first = false;
+        }
         out_.EndLine();
         return true;
     }

@@ -1,11 +1,13 @@
 #include "frontends/cli/Calculation.h"
 
 #include "bridge/CoreText.h"
+#include "core/CableSection.h"
 #include "core/Calculations.h"
 #include "core/DecimalSeparator.h"
 #include "core/Errors.h"
 #include "core/Heater.h"
 #include "core/HeaterCoil.h"
+#include "core/NumberText.h"
 #include "core/VoltageDrop.h"
 #include "core/WireFormulas.h"
 #include "core/WireGauges.h"
@@ -226,6 +228,7 @@ void WindowResult(const Request &request, Texts &in, char16_t separator, calc::T
     field.label = QString();
     SetQString(field.value, outcome.text);
     field.unit = QString();
+    field.shown = Shown::Always;
     const Command command = request.command->command;
     if ((command == Command::FusingCurrent && AboveFusingLimit(outcome.read[1]))
         || (command == Command::FusingDiameter && AboveFusingLimit(outcome.result)))
@@ -267,6 +270,7 @@ QString SizesOf(calc::GaugeSeries series, char16_t separator)
 void GaugeListing(calc::GaugeSeries series, const Writer &write, char16_t separator, Result &result)
 {
     result.computed = true;
+    result.fields.clear();
     for (std::size_t size = 0; size < calc::GaugeSizeNames(series).size(); ++size) {
         const calc::GaugeOutcome one = calc::GaugeSize(series, size, std::nullopt, separator);
         QStringList cells;
@@ -366,6 +370,146 @@ void DropResult(const Request &request, Texts &in, char16_t separator, calc::Tra
         result.fields.push_back({QStringLiteral("падение в процентах"), write(f.percent), QStringLiteral("%")});
 }
 
+calc::SectionRequest SectionRequestOf(const Request &request, const Texts &in)
+{
+    using enum Option;
+    calc::SectionRequest section;
+    section.current = in.Optional(Current);
+    section.power = in.Optional(Power);
+    section.voltage = in.Optional(Voltage);
+    section.threePhase = request.Has(Phases) && request.Chosen<int>(Phases) == 3;
+    section.cosPhi = in.Optional(Cos);
+    section.conductor = in.IsMaterial(u"aluminium") ? calc::Conductor::Aluminium : calc::Conductor::Copper;
+    section.laying = request.Chosen<calc::Laying>(Laying);
+    section.cores = request.Has(Cores) ? request.Chosen<int>(Cores) : 0;
+    section.wires = in.Optional(Wires);
+    section.ambient = in.Optional(Ambient);
+    section.length = in.Optional(Length);
+    section.maxDrop = in.Optional(MaxDrop);
+    section.breaker = in.Optional(Breaker);
+    return section;
+}
+
+// A section's area in hundredths of mm², a factor in hundredths or a
+// current in millionths of an ampere, written exactly, as the program writes
+// the number nearest to it.
+constexpr int kSectionDecimals = 2;
+constexpr int kFactorDecimals = 2;
+constexpr int kProductDecimals = 6;
+
+QString Decimal(std::int64_t value, int decimals, char16_t separator)
+{
+    char16_t text[numbertext::kMaxFormattedLength];
+    return ToQString({text, numbertext::FormatDecimal(static_cast<std::uint64_t>(value), decimals, separator, text)});
+}
+
+// The table of the permissible currents: its caption, the columns' headings,
+// then a line per section, "—" where a column has no rating.
+void SectionTable(const Request &request, const Texts &in, char16_t separator, Result &result)
+{
+    const calc::CurrentTable &table = request.Chosen<int>(Option::Table) == 0 ? calc::kWireCurrents : calc::kCableCurrents;
+    const calc::Conductor conductor = in.IsMaterial(u"aluminium") ? calc::Conductor::Aluminium : calc::Conductor::Copper;
+    result.computed = true;
+    result.fields.clear();
+    result.listing << ToQString(table.caption) + QStringLiteral(" (А): ") +
+                          (conductor == calc::Conductor::Copper ? QStringLiteral("медь") : QStringLiteral("алюминий"));
+    QStringList headings = {QStringLiteral("Сечение (мм кв.)")};
+    for (std::u16string_view heading : table.columns)
+        headings << ToQString(heading);
+    result.listing << headings.join(u'\t');
+    for (int row = 0; row < table.Rows(); ++row) {
+        QStringList cells = {Decimal(table.sections[static_cast<std::size_t>(row)], kSectionDecimals, separator)};
+        for (int column = 0; column < table.Columns(); ++column)
+            cells << ToQString(calc::CellText(table, conductor, row, column));
+        result.listing << cells.join(u'\t');
+    }
+}
+
+// A result's values written into its fields one after another, in the
+// storage the fields have, so that a batch allocates little for each line.
+class FieldWriter {
+public:
+    FieldWriter(Result &result, char16_t separator) : result_(result), separator_(separator) { result.computed = true; }
+
+    void Number(const QString &label, Extended value, const QString &unit, Shown shown = Shown::Always)
+    {
+        char16_t text[numbertext::kMaxFormattedLength];
+        Set(label, {text, numbertext::FormatNumber(value, separator_, text)}, unit, shown);
+    }
+    void Decimal(const QString &label, std::int64_t value, int decimals, const QString &unit, Shown shown = Shown::Always)
+    {
+        char16_t text[numbertext::kMaxFormattedLength];
+        Set(label, {text, numbertext::FormatDecimal(static_cast<std::uint64_t>(value), decimals, separator_, text)}, unit, shown);
+    }
+    // A batch's field left empty.
+    void Empty() { Set({}, {}, {}, Shown::InBatch); }
+
+    // Drops the fields an earlier result had beyond these.
+    void Finish() { result_.fields.resize(count_); }
+
+private:
+    void Set(const QString &label, std::u16string_view value, const QString &unit, Shown shown)
+    {
+        if (count_ == result_.fields.size())
+            result_.fields.emplace_back();
+        Field &field = result_.fields[count_++];
+        field.label = label;
+        SetQString(field.value, value);
+        field.unit = unit;
+        field.shown = shown;
+    }
+
+    Result &result_;
+    char16_t separator_;
+    std::size_t count_ = 0;
+};
+
+void SectionFields(const calc::SectionFigures &f, char16_t separator, Result &result)
+{
+    const QString ampere = QStringLiteral("А"), squareMillimetre = QStringLiteral("мм кв.");
+    const auto area = [&f](int row) { return f.table->sections[static_cast<std::size_t>(row)]; };
+    const auto permissible = [&f](int row) {
+        return calc::PermissibleMillionths(f.table->Current(f.conductor, row, f.column), f.bundled, f.fourCores, f.temperature);
+    };
+    FieldWriter write(result, separator);
+    write.Number(QStringLiteral("расчетный ток"), f.current, ampere);
+    if (f.bundled != 100)
+        write.Decimal(QStringLiteral("коэффициент kN (провода в трубе)"), f.bundled, kFactorDecimals, {}, Shown::OnItsLine);
+    if (f.fourCores != 100)
+        write.Decimal(QStringLiteral("коэффициент k4 (четырехжильный кабель)"), f.fourCores, kFactorDecimals, {}, Shown::OnItsLine);
+    write.Decimal(QStringLiteral("коэффициент kt (температура среды)"), f.temperature, kFactorDecimals, {}, Shown::OnItsLine);
+    write.Decimal(QStringLiteral("поправочный коэффициент k"), f.Factor(), kProductDecimals, {});
+    write.Decimal(QStringLiteral("сечение по нагреву"), area(f.heatingRow), kSectionDecimals, squareMillimetre);
+    write.Decimal(QStringLiteral("допустимый ток сечения по нагреву"), permissible(f.heatingRow), kProductDecimals, ampere);
+    if (f.dropRow)
+        write.Decimal(QStringLiteral("сечение по потере напряжения"), area(*f.dropRow), kSectionDecimals, squareMillimetre,
+                      Shown::OnItsLine);
+    write.Decimal(QStringLiteral("сечение"), area(f.sectionRow), kSectionDecimals, squareMillimetre);
+    write.Decimal(QStringLiteral("допустимый ток"), permissible(f.sectionRow), kProductDecimals, ampere);
+    if (f.drop) {
+        write.Number(QStringLiteral("падение напряжения"), *f.drop, QStringLiteral("В"));
+        write.Number(QStringLiteral("падение в процентах"), *f.dropPercent, QStringLiteral("%"));
+    } else {
+        write.Empty();
+        write.Empty();
+    }
+    write.Finish();
+}
+
+// The section a load needs, or with --table the table of permissible currents.
+void SectionResult(const Request &request, Texts &in, char16_t separator, calc::Trace *trace, Result &result)
+{
+    if (request.Has(Option::Table))
+        return SectionTable(request, in, separator, result);
+    const calc::SectionOutcome outcome = calc::CableSection(SectionRequestOf(request, in), separator, trace);
+    if (!Computed(outcome.outcome, {}, outcome.warnings, separator, result)) {
+        if (outcome.outcome.ending == calc::Outcome::Ending::Reported)
+            result.error = ToQString(outcome.message);
+        return;
+    }
+    SectionFields(outcome.figures, separator, result);
+}
+
 // Empties the result, keeping the storage of its fields for the next values.
 void Clear(Result &result)
 {
@@ -396,6 +540,7 @@ void Compute(const Request &request, char16_t separator, bool explain, Result &r
     case Command::Gauge: GaugeResult(request, in, separator, tracing, result); break;
     case Command::Heater: HeaterResult(request, in, separator, tracing, result); break;
     case Command::Drop: DropResult(request, in, separator, tracing, result); break;
+    case Command::Section: SectionResult(request, in, separator, tracing, result); break;
     default: WindowResult(request, in, separator, tracing, result); break;
     }
     if (tracing)

@@ -11,11 +11,16 @@
 
 namespace cli {
 
+// Where a value is written: on a line of its own and as a field of a batch's
+// line, or only one of the two.
+enum class Shown { Always, OnItsLine, InBatch };
+
 // One value of a result: what it is, its text as the result label writes it, its unit.
 struct Field {
     QString label;  // empty for the one result of a calculation of the windows
     QString value;
     QString unit;
+    Shown shown = Shown::Always;
 };
 
 struct Result {

@@ -21,6 +21,8 @@ QString Lines(const std::vector<Field> &fields)
 {
     QString lines;
     for (const Field &field : fields) {
+        if (field.shown == Shown::InBatch)
+            continue;
         if (field.label.isEmpty())
             lines += field.value + u'\n';
         else

@@ -1,5 +1,6 @@
 #include "frontends/cli/Commands.h"
 
+#include "core/CableSection.h"
 #include "core/WireGauges.h"
 
 #include <QStringList>
@@ -10,6 +11,7 @@ namespace {
 
 constexpr int ValueOf(calc::GaugeSeries series) { return static_cast<int>(series); }
 constexpr int ValueOf(calc::GaugeRounding rounding) { return static_cast<int>(rounding); }
+constexpr int ValueOf(calc::Laying laying) { return static_cast<int>(laying); }
 
 constexpr ChoiceEntry kSeries[] = {
     {u"awg", ValueOf(calc::GaugeSeries::Awg)},
@@ -25,6 +27,18 @@ constexpr ChoiceEntry kRoundings[] = {
 constexpr ChoiceEntry kPhases[] = {
     {u"1", 1, u"одна фаза или постоянный ток, по умолчанию"},
     {u"3", 3, u"три фазы; --voltage — линейное напряжение, между фазами"},
+};
+constexpr ChoiceEntry kLayings[] = {
+    {u"open", ValueOf(calc::Laying::Open), u"провода открыто или на лотках в один ряд"},
+    {u"pipe", ValueOf(calc::Laying::Pipe), u"провода в одной трубе"},
+    {u"air", ValueOf(calc::Laying::Air), u"кабель в воздухе"},
+    {u"ground", ValueOf(calc::Laying::Ground), u"кабель в земле"},
+};
+// The value is the number of cores.
+constexpr ChoiceEntry kCores[] = {{u"1", 1}, {u"2", 2}, {u"3", 3}, {u"4", 4}};
+constexpr ChoiceEntry kCurrentTables[] = {
+    {u"wires", 0, u"провода с резиновой и ПВХ изоляцией"},
+    {u"cables", 1, u"кабели с резиновой или пластмассовой изоляцией"},
 };
 
 }  // namespace
@@ -57,6 +71,15 @@ const std::vector<OptionEntry> &Options()
         {Mandrel, u"--mandrel", Value, u"D", u"диаметр оправки, на которую наматывается спираль (мм)"},
         {Pitch, u"--pitch", Value, u"s",
          u"шаг намотки: расстояние между центрами соседних витков (мм), по умолчанию 2 × d"},
+        {Cos, u"--cos", Value, u"C", u"коэффициент мощности cos φ, больше 0 и не больше 1, по умолчанию 1"},
+        {Laying, u"--laying", Choice, {}, u"прокладка", kLayings},
+        {Wires, u"--wires", Value, u"N",
+         u"число нагруженных одножильных проводов в трубе, от 2 до 12 (по умолчанию 2,\nдля трех фаз 3; нулевой и защитный не считаются)"},
+        {Cores, u"--cores", Choice, {}, u"число жил провода в трубе (2, 3) или кабеля (1 … 4; по умолчанию 2,\nдля трех фаз 3)", kCores},
+        {Ambient, u"--ambient", Value, u"T", u"температура среды (град. по С), от -5 до 50; по умолчанию 25, в земле 15"},
+        {MaxDrop, u"--max-drop", Value, u"ΔU", u"допустимая потеря напряжения (%), по умолчанию 5"},
+        {Breaker, u"--breaker", Value, u"IН", u"номинальный ток автомата, защищающего линию (А)"},
+        {Table, u"--table", Choice, {}, u"вывести таблицу допустимых токов", kCurrentTables},
         {Separator, u"--separator", Value, u"ЗНАК",
          u"десятичный разделитель: «,», «.» или другой знак — не цифра, не «+», «-», «E» и не пробел"},
         {Explain, u"--explain", Flag, {},
@@ -122,6 +145,12 @@ std::vector<CommandEntry> CommandTable()
          u"падение напряжения (В), потери (Вт) и, с напряжением, падение в процентах",
          {{Current, {}}, {Length, {}}, {Diameter, Area}}, kResistivityTable,
          u"--current 10 --length 20 --area 1.5 --material медь --separator .", {Material, Resistivity, Phases, Voltage}},
+        {Command::Section, u"section", u"Сечение провода или кабеля по допустимому длительному току (ПУЭ, гл. 1.3)",
+         u"расчетный ток (А), поправочные коэффициенты, сечение по нагреву (мм кв.) и его допустимый ток (А), "
+         u"с длиной — сечение по потере напряжения (мм кв.), сечение (мм кв.), его допустимый ток (А) и, с длиной, "
+         u"падение напряжения (В) и в процентах",
+         {}, kConductorTable, u"--current 16 --laying pipe --wires 3 --material медь",
+         {Current, Power, Voltage, Phases, Cos, Material, Laying, Wires, Cores, Ambient, Length, MaxDrop, Breaker, Table}},
     };
     for (CommandEntry &command : commands)
         command.taken = TakenBy(command);

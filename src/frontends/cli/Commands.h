@@ -43,6 +43,14 @@ enum class Option {
     List,
     Mandrel,
     Pitch,
+    Cos,
+    Laying,
+    Wires,
+    Cores,
+    Ambient,
+    MaxDrop,
+    Breaker,
+    Table,
     // Taken by every command line, not an input of a command.
     Separator,
     Explain,
@@ -72,7 +80,7 @@ struct OptionEntry {
     std::span<const ChoiceEntry> choices = {};
 };
 
-enum class Command { Resistance, Temperature, Length, Area, Current, FusingCurrent, Diameter, FusingDiameter, Gauge, Heater, Drop };
+enum class Command { Resistance, Temperature, Length, Area, Current, FusingCurrent, Diameter, FusingDiameter, Gauge, Heater, Drop, Section };
 
 // One input: an option, or a choice of exactly one of two.
 struct Input {

@@ -100,6 +100,13 @@ QStringList OwnUsage(Command command)
         return {Usage(Power) + u' ' + Usage(Voltage) + QStringLiteral(" [") + Usage(Material) + QStringLiteral(" | ") +
                 Usage(Resistivity) + u' ' + Usage(Alpha) + QStringLiteral("]\n      ") + Optional({Diameter}) +
                 QStringLiteral(" [") + Usage(Mandrel) + u' ' + Optional({Pitch}) + u']' + Trailer()};
+    case Command::Section:
+        return {QStringLiteral("(") + Usage(Current) + u' ' + Optional({Voltage}) + QStringLiteral(" | ") + Usage(Power) + u' ' +
+                    Usage(Voltage) + u' ' + Optional({Cos}) + QStringLiteral(")\n      ") + Usage(Laying) + u' ' +
+                    Optional({Wires, Cores}) + u' ' + Optional({Material}) + u' ' + Optional({Phases}) +
+                    QStringLiteral("\n      ") + Optional({Ambient}) + QStringLiteral(" [") + Usage(Length) + u' ' +
+                    Optional({MaxDrop}) + QStringLiteral("] ") + Optional({Breaker}) + Trailer(),
+                Usage(Table) + u' ' + Optional({Material}) + u' ' + Optional({Separator})};
     case Command::Drop:
         return {Usage(Current) + u' ' + Usage(Length) + u' ' + OneOf({Diameter, Area}) + QStringLiteral("\n      ") + material +
                 u' ' + Optional({Phases}) + u' ' + Optional({Voltage}) + Trailer()};
@@ -155,6 +162,33 @@ QString CommandNote(Command command)
             "и предупреждение, если оно по величине больше 5 %. Для трех фаз --voltage — линейное\n"
             "напряжение, между фазами (400 В в сети 230/400 В), а не фазное.\n"
             "Предупреждения и об отрицательном удельном сопротивлении или сопротивлении R1.\n");
+    case Command::Section:
+        return QStringLiteral(
+            "Расчетный ток задается --current или считается по мощности: I = P / (U × cos φ), для трех\n"
+            "фаз I = P / ((sqrt(3) × U) × cos φ), U — линейное напряжение. Столбец таблицы допустимых\n"
+            "длительных токов ПУЭ (гл. 1.3) выбирается по прокладке и материалу — медь или алюминий,\n"
+            "для других материалов таблиц нет (материал по умолчанию — медь):\n"
+            "  open    провода открыто: столбец «открыто»;\n"
+            "  pipe    одножильные провода в одной трубе, --wires N нагруженных (нулевой и защитный\n"
+            "          не считаются): 2, 3, 4 — столбцы «в трубе», 5–12 — столбец «открыто» × kN\n"
+            "          (0,68 для 5–6, 0,63 для 7–9, 0,6 для 10–12); или --cores 2|3 — один двух-\n"
+            "          или трехжильный провод;\n"
+            "  air     кабель в воздухе, --cores 1–4;\n"
+            "  ground  кабель в земле, --cores 2–4.\n"
+            "Четырехжильный кабель берет столбец трехжильного × k4 = 0,92. Температура среды t от -5\n"
+            "до 50 град. по С дает kt = sqrt((65 − t) / (65 − t0)), t0 = 25 (в земле 15), округленный\n"
+            "до двух знаков, как в таблицах поправочных коэффициентов ПУЭ. Iдоп = Iтабл × kN × k4 × kt,\n"
+            "каждый коэффициент — с двумя знаками (1, где он не применяется). Сечение по нагреву —\n"
+            "наименьшее с Iдоп ≥ I, с --breaker — и не меньше номинального тока автомата.\n"
+            "С --length (длина линии в одну сторону; нужен --voltage) считается падение напряжения,\n"
+            "как в команде drop, с удельным сопротивлением материала из списка; сечение по потере\n"
+            "напряжения — наименьшее, не меньше сечения по нагреву, с падением не больше --max-drop %.\n"
+            "Сечение — большее из двух. Нет такого сечения в столбце — ошибка, код возврата 1.\n"
+            "С --batch строка из восьми полей: I, k = kN × k4 × kt, сечение по нагреву, его Iдоп,\n"
+            "сечение, его Iдоп, падение напряжения (В) и в процентах; без --length два последних\n"
+            "поля пусты. --table выводит таблицу: название, заголовки столбцов, затем по строке\n"
+            "на сечение, значения через табуляцию, «—» — в столбце нет значения.\n"
+            "Предупреждения: автомат на ток меньше расчетного, отрицательная длина.\n");
     default:
         return {};
     }
@@ -247,13 +281,14 @@ QString ProgramHelp()
         "параметры, кавычки и \\ как в командной оболочке). На каждую строку выводится строка:\n"
         "результат или \"ошибка: \" и сообщение; пустые строки и строки, начинающиеся с #,\n"
         "выводятся пустыми. Код возврата 0, если посчитаны все строки, иначе 1.\n\n"
-        "На каждую строку пакета выводится одна строка; у команд gauge, heater и drop это их\n"
-        "значения через табуляцию. Предупреждение называет номер строки. --explain с --batch\n"
-        "не задается.\n\n"
+        "На каждую строку пакета выводится одна строка; у команд gauge, heater, drop и section\n"
+        "это их значения через табуляцию. Предупреждение называет номер строки. --explain\n"
+        "с --batch не задается.\n\n"
         "Примеры:\n  veltarin-calc resistance --material медь --diameter 0,5 --length 10 --separator ,\n  0,889\n"
         "  veltarin-calc gauge --awg 24 --separator .\n"
         "  veltarin-calc heater --power 1000 --voltage 220 --mandrel 4\n"
-        "  veltarin-calc drop --current 10 --length 20 --area 1.5 --phases 3 --separator .\n\n");
+        "  veltarin-calc drop --current 10 --length 20 --area 1.5 --phases 3 --separator .\n"
+        "  veltarin-calc section --power 5000 --voltage 230 --laying pipe --length 30\n\n");
     return help + NumbersNote() + u'\n' + StatusNote();
 }
 

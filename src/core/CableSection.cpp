@@ -1,0 +1,398 @@
+#include "core/CableSection.h"
+
+#include "core/DecimalSeparator.h"
+#include "core/Materials.h"
+#include "core/Stages.h"
+#include "core/VoltageDrop.h"
+#include "core/WireFormulas.h"
+
+namespace calc {
+namespace {
+
+using namespace wire::unit;
+
+constexpr std::u16string_view kDegrees = u"град. по С";
+constexpr std::u16string_view kPercent = u"%";
+
+// The rules' factor for wires in one pipe past four, taken with the open column.
+constexpr int kMostPipeColumnWires = 4;
+constexpr int kMostWires = 12;
+constexpr Hundredths BundledFactor(int wires) { return wires <= 6 ? 68 : wires <= 9 ? 63 : 60; }
+// Four-core cables with plastic insulation take the three-core column times 0,92.
+constexpr Hundredths kFourCoreFactor = 92;
+constexpr int kLowestAmbient = -5;
+constexpr int kHighestAmbient = 50;
+
+// The material list's resistivity of the conductor.
+Extended ResistivityOf(Conductor conductor)
+{
+    static const Extended copper = wire::DecimalConstant(MaterialRows(kConductorTable)[0].coefficient);
+    static const Extended aluminium = wire::DecimalConstant(MaterialRows(kConductorTable)[1].coefficient);
+    return conductor == Conductor::Copper ? copper : aluminium;
+}
+
+std::u16string_view ConductorName(Conductor conductor) { return conductor == Conductor::Copper ? u"медь" : u"алюминий"; }
+
+// A number for the working's names and the messages, with a comma, which
+// the working writes in its separator.
+std::u16string Comma(Extended value) { return NumberText(value, u','); }
+
+// "Iдоп (S = 1,5 мм кв.)"
+std::u16string AtSection(std::u16string_view name, const CurrentTable &table, int row)
+{
+    return std::u16string(name) + u" (S = " + Comma(SectionArea(table, row)) + u" мм кв.)";
+}
+
+// The numbers read, the defaults of those not given in their place.
+struct Inputs {
+    Extended power;
+    Extended cosPhi = 1;
+    int wires = 0;
+};
+
+bool ReadLoad(const SectionRequest &request, Stages &stages, SectionFigures &f, Inputs &in, Trace *trace)
+{
+    Extended voltage;
+    if (request.current ? !stages.Read({{*request.current, f.current, u"I", kAmpere}})
+                        : request.power && !stages.Read({{*request.power, in.power, u"P", kWatt}}))
+        return false;
+    if (request.voltage) {
+        if (!stages.Read({{*request.voltage, voltage, u"U", kVolt}}))
+            return false;
+        f.voltage = voltage;
+    }
+    if (!request.current && request.power) {
+        if (request.cosPhi && !stages.Read({{*request.cosPhi, in.cosPhi}}))
+            return false;
+        Record(trace, u"cos φ", in.cosPhi);
+    }
+    return true;
+}
+
+// Single-core wires in a pipe count: N, default 2 for one phase and 3 for three.
+bool CountsWires(const SectionRequest &request) { return request.laying == Laying::Pipe && request.cores == 0; }
+
+bool ReadWires(const SectionRequest &request, Stages &stages, Inputs &in, Trace *trace)
+{
+    in.wires = request.threePhase ? 3 : 2;
+    if (!CountsWires(request))
+        return true;
+    Extended wires = in.wires;
+    if (request.wires && !stages.Read({{*request.wires, wires}}))
+        return false;
+    Record(trace, u"число проводов в трубе N", wires);
+    // Anything but a whole number from 2 to 12 is no count.
+    in.wires = wires >= 2 && wires <= kMostWires && Extended(static_cast<int>(extended::WholePart(wires.Encoding()))) == wires
+                   ? static_cast<int>(extended::WholePart(wires.Encoding()))
+                   : 0;
+    return true;
+}
+
+bool ReadRest(const SectionRequest &request, Stages &stages, SectionFigures &f, Trace *trace)
+{
+    const int reference = request.laying == Laying::Ground ? kGroundTemperature : kAirTemperature;
+    f.ambient = reference;
+    if (request.ambient && !stages.Read({{*request.ambient, f.ambient}}))
+        return false;
+    Record(trace, u"t", f.ambient, kDegrees);
+    Extended value;
+    if (request.length) {
+        if (!stages.Read({{*request.length, value, u"L", kMetre}}))
+            return false;
+        f.length = value;
+        f.maxDrop = kDefaultMaxDrop;
+        if (request.maxDrop && !stages.Read({{*request.maxDrop, f.maxDrop}}))
+            return false;
+        Record(trace, u"ΔU% доп.", f.maxDrop, kPercent);
+    }
+    if (request.breaker) {
+        if (!stages.Read({{*request.breaker, value, u"Iн", kAmpere}}))
+            return false;
+        f.breaker = value;
+    }
+    return true;
+}
+
+// The first of the inputs that no calculation can take, or null.
+const char16_t *Problem(const SectionRequest &request, const SectionFigures &f, const Inputs &in)
+{
+    if (request.current && !(f.current > 0))
+        return kCurrentNotPositive;
+    if (!request.current && !(request.power && in.power > 0))
+        return request.power ? kPowerNotPositive : kCurrentNotPositive;
+    if (f.voltage && !(*f.voltage > 0))
+        return kVoltageNotPositive;
+    if (!request.current && !f.voltage)
+        return kPowerWithoutVoltage;
+    if (!(in.cosPhi > 0 && in.cosPhi <= 1))
+        return kCosPhiOutOfRange;
+    if (CountsWires(request) && in.wires == 0)
+        return kWiresOutOfRange;
+    if (!(f.ambient >= kLowestAmbient && f.ambient <= kHighestAmbient))
+        return kAmbientOutOfRange;
+    if (f.length && !f.voltage)
+        return kLengthWithoutVoltage;
+    if (f.length && !(f.maxDrop > 0))
+        return kMaxDropNotPositive;
+    if (f.breaker && !(*f.breaker > 0))
+        return kBreakerNotPositive;
+    return nullptr;
+}
+
+void RecordFormulas(const SectionRequest &request, Trace *trace)
+{
+    if (!trace)
+        return;
+    if (!request.current && request.power)
+        trace->Formula(request.threePhase ? u"I = P / ((sqrt(3) × U) × cos φ); U — линейное напряжение (между фазами)"
+                                          : u"I = P / (U × cos φ)");
+    trace->Formula(u"Iдоп = Iтабл × kN × k4 × kt; kt = sqrt((65 − t) / (65 − t0)) с двумя знаками после запятой");
+    trace->Formula(request.breaker ? u"сечение по нагреву — наименьшее с Iдоп ≥ max(I; Iн)"
+                                   : u"сечение по нагреву — наименьшее с Iдоп ≥ I");
+    if (request.length)
+        trace->Formula(std::u16string(u"R1 = p × L / S; ") +
+                       (request.threePhase ? u"ΔU = (sqrt(3) × I) × R1" : u"ΔU = (2 × I) × R1") +
+                       u"; ΔU% = (ΔU / U) × 100; сечение по потере напряжения — наименьшее не меньше сечения по нагреву "
+                       u"с ΔU% ≤ ΔU% доп.");
+}
+
+// The current the section must carry: I, or the breaker's rating above it.
+Extended Needed(const SectionFigures &f, Trace *trace)
+{
+    if (!f.breaker || !(*f.breaker > f.current))
+        return f.current;
+    Record(trace, u"max(I; Iн)", *f.breaker, kAmpere);
+    return *f.breaker;
+}
+
+void RecordColumn(const SectionFigures &f, Trace *trace)
+{
+    if (!trace)
+        return;
+    const CurrentTable &table = *f.table;
+    trace->Formula(u"таблица «" + std::u16string(table.caption) + u"» (" + std::u16string(ConductorName(f.conductor)) + u")");
+    trace->Formula(u"столбец: " + std::u16string(table.columns[static_cast<std::size_t>(f.column)]));
+    trace->Value(u"kN", Extended(f.bundled) / 100);
+    trace->Value(u"k4", Extended(f.fourCores) / 100);
+}
+
+// kt and k = kN × k4 × kt.
+void ComputeFactors(SectionFigures &f, int reference, Trace *trace)
+{
+    Record(trace, u"t0", reference, kDegrees);
+    if (trace)
+        trace->Value(u"sqrt((65 − t) / (65 − t0))",
+                     sqrt((Extended(kConductorTemperature) - f.ambient) / Extended(kConductorTemperature - reference)));
+    f.temperature = TemperatureFactor(f.ambient, reference);
+    Record(trace, u"kt", Extended(f.temperature) / 100);
+    f.factor = Extended(static_cast<int>(f.Factor())) / Extended(1000000);
+    Record(trace, u"k = kN × k4 × kt", f.factor);
+}
+
+Extended PermissibleAt(const SectionFigures &f, int row)
+{
+    const int rated = f.table->Current(f.conductor, row, f.column);
+    return Permissible<Extended>(PermissibleMillionths(rated, f.bundled, f.fourCores, f.temperature));
+}
+
+bool Rated(const SectionFigures &f, int row) { return f.table->Current(f.conductor, row, f.column) != 0; }
+
+// The smallest section whose Iдоп is at least `needed`, each tried recorded;
+// false when none is (then heatingPermissible is the column's largest).
+bool SectionByHeating(SectionFigures &f, Extended needed, Trace *trace)
+{
+    for (int row = 0; row < f.table->Rows(); ++row) {
+        if (!Rated(f, row))
+            continue;
+        f.heatingPermissible = PermissibleAt(f, row);
+        if (trace)
+            trace->Value(AtSection(u"Iдоп", *f.table, row), f.heatingPermissible, kAmpere);
+        if (f.heatingPermissible >= needed) {
+            f.heatingRow = row;
+            Record(trace, u"сечение по нагреву", SectionArea(*f.table, row), kSquareMillimetre);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The smallest section from the one by heating on whose drop is within the
+// permitted, each tried recorded; false when none is (then the drop is the
+// largest section's).
+bool SectionByDrop(SectionFigures &f, bool threePhase, Trace *trace)
+{
+    Record(trace, u"p", f.resistivity, kResistivity);
+    DropFigures run;
+    run.current = f.current;
+    run.length = *f.length;
+    run.resistivity = f.resistivity;
+    run.voltage = f.voltage;
+    for (int row = f.heatingRow; row < f.table->Rows(); ++row) {
+        if (!Rated(f, row))
+            continue;
+        run.wire = SectionArea(*f.table, row);
+        ComputeDrop(run, Measure::Area, threePhase);
+        f.drop = run.drop;
+        f.dropPercent = run.percent;
+        if (trace)
+            trace->Value(AtSection(u"ΔU%", *f.table, row), run.percent, kPercent);
+        if (run.percent <= f.maxDrop) {
+            f.dropRow = row;
+            Record(trace, u"сечение по потере напряжения", run.wire, kSquareMillimetre);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The section, the larger of the two, with its Iдоп and drop.
+void ChooseSection(SectionFigures &f, Trace *trace)
+{
+    f.sectionRow = f.dropRow ? std::max(*f.dropRow, f.heatingRow) : f.heatingRow;
+    f.permissible = PermissibleAt(f, f.sectionRow);
+    Record(trace, u"Iдоп", f.permissible, kAmpere);
+    if (f.drop) {
+        Record(trace, u"ΔU", *f.drop, kVolt);
+        Record(trace, u"ΔU%", *f.dropPercent, kPercent);
+    }
+    Record(trace, u"сечение", SectionArea(*f.table, f.sectionRow), kSquareMillimetre);
+}
+
+std::u16string NoSectionByHeating(Extended needed, const SectionFigures &f, char16_t separator)
+{
+    return std::u16string(kNoSectionByHeating) + u": нужен ток не меньше " + NumberText(needed, separator) +
+           u" А, наибольший допустимый ток в столбце — " + NumberText(f.heatingPermissible, separator) + u" А";
+}
+
+// The drop is the last section tried, the column's largest.
+std::u16string NoSectionByDrop(const SectionFigures &f, char16_t separator)
+{
+    int largest = f.table->Rows() - 1;
+    while (!Rated(f, largest))
+        --largest;
+    return std::u16string(kNoSectionByDrop) + u": нужно не больше " + NumberText(f.maxDrop, separator) +
+           u" %, у наибольшего сечения в столбце (" + NumberText(SectionArea(*f.table, largest), separator) +
+           u" мм кв.) — " + NumberText(*f.dropPercent, separator) + u" %";
+}
+
+Warnings SectionWarnings(const SectionFigures &f, char16_t separator)
+{
+    Warnings warnings;
+    if (f.breaker && *f.breaker < f.current)
+        warnings.push_back(u"номинальный ток автомата " + NumberText(*f.breaker, separator) + u" А меньше расчетного тока " +
+                           NumberText(f.current, separator) + u" А: автомат отключит линию под нагрузкой");
+    if (f.length)
+        WarnIfNegative(warnings, u"длина", *f.length, kMetre, separator);
+    return warnings;
+}
+
+}  // namespace
+
+SectionColumn ColumnFor(Laying laying, int cores, int wires, bool threePhase)
+{
+    const int loaded = threePhase ? 3 : 2;
+    SectionColumn c;
+    switch (laying) {
+    case Laying::Open:
+        c.column = static_cast<int>(WireColumn::Open);
+        break;
+    case Laying::Pipe:
+        if (cores == 2 || cores == 3)
+            c.column = static_cast<int>(cores == 2 ? WireColumn::Pipe1x2 : WireColumn::Pipe1x3);
+        else if (cores != 0)
+            c.error = kPipeCores;
+        else if (wires <= kMostPipeColumnWires)
+            c.column = static_cast<int>(WireColumn::Pipe2x1) + (wires - 2);
+        else
+            c.bundled = BundledFactor(wires);  // the open column
+        break;
+    case Laying::Air:
+    case Laying::Ground: {
+        const bool ground = laying == Laying::Ground;
+        c.table = &kCableCurrents;
+        const int count = cores == 0 ? loaded : cores;
+        if (count < (ground ? 2 : 1) || count > 4) {
+            c.error = ground ? kGroundCores : kAirCores;
+            break;
+        }
+        if (count == 4)
+            c.fourCores = kFourCoreFactor;
+        const CableColumn inAir[] = {CableColumn::Air1, CableColumn::Air2, CableColumn::Air3, CableColumn::Air3};
+        const CableColumn inGround[] = {CableColumn::Ground2, CableColumn::Ground2, CableColumn::Ground3, CableColumn::Ground3};
+        c.column = static_cast<int>((ground ? inGround : inAir)[count - 1]);
+        break;
+    }
+    }
+    return c;
+}
+
+namespace {
+
+// Reads, checks and computes into `result`; the outcome is the stages' to finish.
+void Run(const SectionRequest &request, Stages &stages, Trace *trace, char16_t separator, SectionOutcome &result)
+{
+    SectionFigures &f = result.figures;
+    RecordFormulas(request, trace);
+    Inputs in;
+    if (!ReadLoad(request, stages, f, in, trace) || !ReadWires(request, stages, in, trace) || !ReadRest(request, stages, f, trace))
+        return;
+    const SectionColumn column = ColumnFor(request.laying, request.cores, in.wires, request.threePhase);
+    f.conductor = request.conductor;
+    f.table = column.table;
+    f.column = column.column;
+    f.bundled = column.bundled;
+    f.fourCores = column.fourCores;
+    f.resistivity = ResistivityOf(request.conductor);
+    if (const char16_t *problem = Problem(request, f, in))
+        return stages.Report(problem);
+    if (column.error)
+        return stages.Report(column.error);
+    const int reference = request.laying == Laying::Ground ? kGroundTemperature : kAirTemperature;
+    bool byHeating = false, byDrop = true;
+    Extended needed;
+    if (!stages.Compute({kInvalidOpAsBadNumber, kZeroDivideAsZeroValue}, [&] {
+            if (!request.current) {
+                f.current = DesignCurrent(in.power, *f.voltage, in.cosPhi, request.threePhase);
+                Record(trace, u"I", f.current, kAmpere);
+            }
+            RecordColumn(f, trace);
+            ComputeFactors(f, reference, trace);
+            needed = Needed(f, trace);
+            byHeating = SectionByHeating(f, needed, trace);
+            if (byHeating && f.length)
+                byDrop = SectionByDrop(f, request.threePhase, trace);
+            if (byHeating && byDrop)
+                ChooseSection(f, trace);
+        }))
+        return;
+    if (!byHeating) {
+        stages.Report(kNoSectionByHeating);
+        result.message = NoSectionByHeating(needed, f, separator);
+    } else if (!byDrop) {
+        stages.Report(kNoSectionByDrop);
+        result.message = NoSectionByDrop(f, separator);
+    } else {
+        result.warnings = SectionWarnings(f, separator);
+    }
+}
+
+}  // namespace
+
+SectionOutcome CableSection(const SectionRequest &request, char16_t separator, Trace *trace)
+{
+    SectionOutcome result;
+    Stages stages(separator, trace);
+    Run(request, stages, trace, separator, result);
+    result.outcome = stages.Finish();
+    if (result.outcome.ending == Outcome::Ending::Reported && result.message.empty())
+        result.message = result.outcome.text;
+    return result;
+}
+
+std::u16string CellText(const CurrentTable &table, Conductor conductor, int row, int column)
+{
+    const int current = table.Current(conductor, row, column);
+    return current == 0 ? std::u16string(u"—") : NumberText(current, u',');
+}
+
+}  // namespace calc
