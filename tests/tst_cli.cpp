@@ -926,7 +926,8 @@ private slots:
               "нет сечения с такой потерей напряжения: нужно не больше 5 %, у наибольшего сечения в столбце (400 мм кв.) — "
               "30,4347826086957 %");
         fails("zero current", "--current 0 --laying open", QString::fromUtf16(calc::kCurrentNotPositive));
-        fails("negative power", "--power -1 --voltage 230 --laying open", QString::fromUtf16(calc::kPowerNotPositive));
+        QTest::newRow("negative power") << "--power -1 --voltage 230 --laying open" << error + QString::fromUtf16(calc::kPowerNotPositive)
+                                        << "отрицательное значение параметра --power: -1";
         fails("zero voltage", "--current 1 --voltage 0 --laying open", QString::fromUtf16(calc::kVoltageNotPositive));
         fails("cos φ 0", "--power 1000 --voltage 230 --cos 0 --laying open", QString::fromUtf16(calc::kCosPhiOutOfRange));
         fails("cos φ 1,1", "--power 1000 --voltage 230 --cos 1,1 --laying open", QString::fromUtf16(calc::kCosPhiOutOfRange));
@@ -990,6 +991,17 @@ private slots:
             << "";
         QTest::newRow("a single-core cable in ground") << QStringList{"section", "--current", "1", "--laying", "ground", "--cores", "1"} << 1 << ""
                                                        << QString::fromUtf16(calc::kGroundCores) + u'\n';
+        QTest::newRow("a negative voltage") << QStringList{"section", "--current", "10", "--voltage", "-230", "--laying", "open", "--ambient", "-5"}
+                                            << 1 << ""
+                                            << Warned("отрицательное значение параметра --voltage: -230") +
+                                                   QString::fromUtf16(calc::kVoltageNotPositive) + u'\n';
+        QTest::newRow("a negative ambient is no negative voltage") << QStringList{"section", "--current", "1", "--laying", "open", "--ambient", "-5"}
+                                                                   << 0
+                                                                   << "расчетный ток\t1\tА\nкоэффициент kt (температура среды)\t1,32\n"
+                                                                      "поправочный коэффициент k\t1,32\nсечение по нагреву\t0,5\tмм кв.\n"
+                                                                      "допустимый ток сечения по нагреву\t14,52\tА\nсечение\t0,5\tмм кв.\n"
+                                                                      "допустимый ток\t14,52\tА\n"
+                                                                   << "";
         QTest::newRow("no laying") << QStringList{"section", "--power", "1", "--voltage", "1"} << 2 << "" << Usage("не задан параметр --laying");
         QTest::newRow("no working of a table") << QStringList{"section", "--table", "cables", "--explain"} << 2 << "" << Usage(kExplainAlone);
     }

@@ -1,6 +1,5 @@
 #include "core/CableSection.h"
 
-#include "core/DecimalSeparator.h"
 #include "core/Materials.h"
 #include "core/Stages.h"
 #include "core/VoltageDrop.h"
@@ -14,7 +13,8 @@ using namespace wire::unit;
 constexpr std::u16string_view kDegrees = u"град. по С";
 constexpr std::u16string_view kPercent = u"%";
 
-// The rules' factor for wires in one pipe past four, taken with the open column.
+// Wires in one pipe: two to four have columns of their own; five to twelve
+// take the open column times the rules' factor.
 constexpr int kMostPipeColumnWires = 4;
 constexpr int kMostWires = 12;
 constexpr Hundredths BundledFactor(int wires) { return wires <= 6 ? 68 : wires <= 9 ? 63 : 60; }
@@ -30,8 +30,6 @@ Extended ResistivityOf(Conductor conductor)
     static const Extended aluminium = wire::DecimalConstant(MaterialRows(kConductorTable)[1].coefficient);
     return conductor == Conductor::Copper ? copper : aluminium;
 }
-
-std::u16string_view ConductorName(Conductor conductor) { return conductor == Conductor::Copper ? u"медь" : u"алюминий"; }
 
 // A number for the working's names and the messages, with a comma, which
 // the working writes in its separator.
@@ -81,10 +79,13 @@ bool ReadWires(const SectionRequest &request, Stages &stages, Inputs &in, Trace 
     if (request.wires && !stages.Read({{*request.wires, wires}}))
         return false;
     Record(trace, u"число проводов в трубе N", wires);
-    // Anything but a whole number from 2 to 12 is no count.
-    in.wires = wires >= 2 && wires <= kMostWires && Extended(static_cast<int>(extended::WholePart(wires.Encoding()))) == wires
-                   ? static_cast<int>(extended::WholePart(wires.Encoding()))
-                   : 0;
+    // Anything but a whole number from 2 to 12 is no count (0).
+    if (wires >= 2 && wires <= kMostWires) {
+        const int whole = static_cast<int>(extended::WholePart(wires.Encoding()));
+        in.wires = Extended(whole) == wires ? whole : 0;
+    } else {
+        in.wires = 0;
+    }
     return true;
 }
 
@@ -287,6 +288,8 @@ Warnings SectionWarnings(const SectionFigures &f, char16_t separator)
 }
 
 }  // namespace
+
+std::u16string_view ConductorName(Conductor conductor) { return conductor == Conductor::Copper ? u"медь" : u"алюминий"; }
 
 SectionColumn ColumnFor(Laying laying, int cores, int wires, bool threePhase)
 {

@@ -165,6 +165,9 @@ struct SectionOutcome {
 // Reads I (or P, U and cos φ), then U, the wires, t, L, the permitted drop and In.
 SectionOutcome CableSection(const SectionRequest &request, char16_t separator, Trace *trace = nullptr);
 
+// The conductor's name in the working and the tables' captions: "медь", "алюминий".
+std::u16string_view ConductorName(Conductor conductor);
+
 // The text of a table's cell: its current, or "—" where the column has no rating.
 std::u16string CellText(const CurrentTable &table, Conductor conductor, int row, int column);
 

@@ -411,8 +411,7 @@ void SectionTable(const Request &request, const Texts &in, char16_t separator, R
     const calc::Conductor conductor = in.IsMaterial(u"aluminium") ? calc::Conductor::Aluminium : calc::Conductor::Copper;
     result.computed = true;
     result.fields.clear();
-    result.listing << ToQString(table.caption) + QStringLiteral(" (А): ") +
-                          (conductor == calc::Conductor::Copper ? QStringLiteral("медь") : QStringLiteral("алюминий"));
+    result.listing << ToQString(table.caption) + QStringLiteral(" (А): ") + ToQString(calc::ConductorName(conductor));
     QStringList headings = {QStringLiteral("Сечение (мм кв.)")};
     for (std::u16string_view heading : table.columns)
         headings << ToQString(heading);
@@ -502,7 +501,10 @@ void SectionResult(const Request &request, Texts &in, char16_t separator, calc::
     if (request.Has(Option::Table))
         return SectionTable(request, in, separator, result);
     const calc::SectionOutcome outcome = calc::CableSection(SectionRequestOf(request, in), separator, trace);
-    if (!Computed(outcome.outcome, {}, outcome.warnings, separator, result)) {
+    // The load is read first, then the voltage where there is one.
+    const Option load = request.Has(Option::Current) ? Option::Current : Option::Power;
+    const ReadOrder order = request.Has(Option::Voltage) ? ReadOrder{load, Option::Voltage} : ReadOrder{load};
+    if (!Computed(outcome.outcome, order, outcome.warnings, separator, result)) {
         if (outcome.outcome.ending == calc::Outcome::Ending::Reported)
             result.error = ToQString(outcome.message);
         return;
