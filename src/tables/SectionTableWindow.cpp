@@ -35,8 +35,6 @@ QString SectionText(const calc::CurrentTable &table, int row)
 
 QString RowTitle(const calc::CurrentTable &table, int row) { return u"Сечение "_s + SectionText(table, row) + u" мм кв."_s; }
 
-QString ConductorName(calc::Conductor conductor) { return conductor == calc::Conductor::Copper ? u"медь"_s : u"алюминий"_s; }
-
 QString ColumnName(const calc::CurrentTable &table, int column)
 {
     return ToQString(table.columns[static_cast<std::size_t>(column)]);
@@ -53,7 +51,7 @@ CellMark MarkOf(bool inColumn, bool inRow)
 QString MarksText(const calc::CurrentTable &table, calc::Conductor conductor, std::optional<int> column,
                   std::optional<int> row)
 {
-    QString text = u"Материал: "_s + ConductorName(conductor) + u". "_s;
+    QString text = u"Материал: "_s + ToQString(calc::ConductorName(conductor)) + u". "_s;
     if (!column)
         return text + u"Столбец не отмечен: для этой прокладки и числа проводов его в таблице нет."_s;
     text += u"Отмечен столбец «"_s + ColumnName(table, *column) + u"»"_s;
@@ -106,7 +104,7 @@ void SectionTableWindow::BuildTable(const calc::CurrentTable &table, calc::Condu
     RowHeadings.clear();
     Cells.clear();
     const int pitch = (kBox.width() - kFirstColumn - 5) / table.Columns();
-    const QString caption = ToQString(table.caption) + u", "_s + ConductorName(conductor) + u" (А)"_s;
+    const QString caption = ToQString(table.caption) + u", "_s + ToQString(calc::ConductorName(conductor)) + u" (А)"_s;
     GroupBox1 = NewTableBox(this, "GroupBox1", kBox.adjusted(0, 0, 0, kRowTop + table.Rows() * kRowPitch + 3), caption);
     QGroupBox *box = GroupBox1;
     SectionHeading = NewHeadingCell(box, "SectionHeading", {10, kHeadingTop, kFirstColumn - 15, kHeadingHeight},
