@@ -9,14 +9,20 @@ enum class ErrorKind { ConvertError, InvalidOp, ZeroDivide, Overflow };
 
 class Exception : public std::exception {
 public:
-    Exception(ErrorKind kind, std::string message) : kind_(kind), message_(std::move(message)) {}
+    // A literal message is kept where it is: an arithmetic error is then
+    // built without allocating and cannot fail, so that the many places
+    // that throw one need no clean-up of their own for the search for a
+    // handler to step through.
+    Exception(ErrorKind kind, const char *message) noexcept : kind_(kind), literal_(message) {}
+    Exception(ErrorKind kind, std::string message) : kind_(kind), built_(std::move(message)) {}
     ErrorKind kind() const noexcept { return kind_; }
-    const std::string &message() const noexcept { return message_; }  // UTF-8
-    const char *what() const noexcept override { return message_.c_str(); }
+    std::string message() const { return literal_ ? std::string(literal_) : built_; }  // UTF-8
+    const char *what() const noexcept override { return literal_ ? literal_ : built_.c_str(); }
 
 private:
     ErrorKind kind_;
-    std::string message_;
+    const char *literal_ = nullptr;
+    std::string built_;
 };
 
 // A text that is not a number; the message quotes the trimmed text.
@@ -28,17 +34,17 @@ public:
 
 class EInvalidOp : public Exception {
 public:
-    EInvalidOp() : Exception(ErrorKind::InvalidOp, "Invalid floating point operation") {}
+    EInvalidOp() noexcept : Exception(ErrorKind::InvalidOp, "Invalid floating point operation") {}
 };
 
 class EZeroDivide : public Exception {
 public:
-    EZeroDivide() : Exception(ErrorKind::ZeroDivide, "Floating point division by zero") {}
+    EZeroDivide() noexcept : Exception(ErrorKind::ZeroDivide, "Floating point division by zero") {}
 };
 
 class EOverflow : public Exception {
 public:
-    EOverflow() : Exception(ErrorKind::Overflow, "Floating point overflow") {}
+    EOverflow() noexcept : Exception(ErrorKind::Overflow, "Floating point overflow") {}
 };
 
 // The default error box's rule: a full stop follows the message unless it is

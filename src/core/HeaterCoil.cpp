@@ -43,7 +43,7 @@ CoilOutcome Coil(Extended wireDiameter, Extended wireLength, Text mandrel, std::
     if (!stages.Ended() && stages.Compute(catches, [&] {
             closeTurns = CloseTurns(f.pitch, wireDiameter);
             f.steps = WindCoil(f.mandrel, wireDiameter, f.pitch, wireLength,
-                               [trace](std::u16string_view name, Extended value, std::u16string_view unit) {
+                               [trace](const auto &name, Extended value, const auto &unit) {
                                    Record(trace, name, value, unit);
                                });
         })

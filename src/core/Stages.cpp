@@ -14,8 +14,8 @@ bool Stages::Read(std::initializer_list<Input> inputs)
             input.value = ReadNumberText(input.text, separator_);
             if (outcome_.readCount < outcome_.read.size())
                 outcome_.read[outcome_.readCount++] = input.value;
-            if (!input.name.empty())
-                Record(trace_, input.name, input.value, input.unit);
+            if (trace_ && !input.name.empty())
+                trace_->Value(input.name, input.value, input.unit);
         }
     });
 }

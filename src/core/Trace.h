@@ -7,6 +7,7 @@
 
 #include "core/Extended.h"
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,14 +31,23 @@ private:
     std::vector<TraceLine> lines_;
 };
 
+// What a formula, a name or a unit of the working is given as: a literal, a
+// constant view, a text.
+template <class T>
+concept Wording = std::convertible_to<const T &, std::u16string_view>;
+
 // Record into the trace when there is one: the calculations record every
-// step through these, so that a null trace costs a pointer test.
-inline void Record(Trace *trace, std::u16string_view formula)
+// step through these. The wording is made a view only once the test has
+// passed, so that a null trace costs a pointer test and not even the length
+// of a literal.
+template <Wording Formula>
+void Record(Trace *trace, const Formula &formula)
 {
     if (trace)
         trace->Formula(formula);
 }
-inline void Record(Trace *trace, std::u16string_view name, Extended value, std::u16string_view unit = {})
+template <Wording Name, Wording Unit = std::u16string_view>
+void Record(Trace *trace, const Name &name, Extended value, const Unit &unit = {})
 {
     if (trace)
         trace->Value(name, value, unit);

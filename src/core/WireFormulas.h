@@ -28,7 +28,11 @@ inline constexpr std::u16string_view kPerDegree = u"1/град. по С";
 }  // namespace unit
 
 // A wire's symbol and unit in the working: "d" in mm, or "S" in mm².
-inline std::u16string_view Symbol(calc::Measure measure) { return measure == calc::Measure::Diameter ? u"d" : u"S"; }
+inline std::u16string_view Symbol(calc::Measure measure)
+{
+    constexpr std::u16string_view kDiameter = u"d", kArea = u"S";
+    return measure == calc::Measure::Diameter ? kDiameter : kArea;
+}
 inline std::u16string_view Unit(calc::Measure measure)
 {
     return measure == calc::Measure::Diameter ? unit::kMillimetre : unit::kSquareMillimetre;
