@@ -175,6 +175,14 @@ void Excluding(const Request &request, Option a, Option b, Findings &findings)
         findings.Conflict(BothGiven(a, b));
 }
 
+QString NotGiven(const Input &input)
+{
+    if (!input.second)
+        return QStringLiteral("не задан параметр ") + NameOf(input.first);
+    return QStringLiteral("не задан ни ") + NameOf(input.first) + QStringLiteral(", ни ") + NameOf(*input.second) +
+           QStringLiteral(": нужен один из них");
+}
+
 // Exactly one option of each input; none foreign to the command.
 void CheckInputs(const CommandEntry &command, const Request &request, std::span<const Option> given, Findings &findings)
 {
@@ -184,11 +192,8 @@ void CheckInputs(const CommandEntry &command, const Request &request, std::span<
     for (const Input &input : command.inputs) {
         const bool hasFirst = request.Has(input.first);
         const bool hasSecond = input.second && request.Has(*input.second);
-        if (!input.second && !hasFirst)
-            findings.Missing(QStringLiteral("не задан параметр ") + NameOf(input.first));
-        else if (input.second && !hasFirst && !hasSecond)
-            findings.Missing(QStringLiteral("не задан ни ") + NameOf(input.first) + QStringLiteral(", ни ") +
-                             NameOf(*input.second) + QStringLiteral(": нужен один из них"));
+        if (!hasFirst && !hasSecond)
+            findings.Missing(NotGiven(input));
         else if (hasFirst && hasSecond)
             findings.Conflict(BothGiven(input.first, *input.second));
         if (findings.Done())
