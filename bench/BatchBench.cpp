@@ -1,7 +1,7 @@
 // The command line's batch mode, the whole process timed on files of lines:
 //   - 10^5 lines of every calculation of the windows, then 10^5 lines of
-//     gauges, heaters and voltage drops, with some errors among them: the
-//     median rate over several runs, start-up included;
+//     gauges, heaters, voltage drops and sections, with some errors among
+//     them: the median rate over several runs, start-up included;
 //   - 10^5 lines of the eight calculations against awk computing the same
 //     formulas from the same numbers and printing them with "%.15g": CPU
 //     time per line (user and system, from wait4) of alternating runs, and
@@ -46,7 +46,7 @@ const char *const kCalculations[] = {
     "# a comment",
 };
 
-// Gauges both ways, heaters (one with its coil) and drops, and lines that fail.
+// Gauges both ways, heaters (one with its coil), drops and sections, and lines that fail.
 const char *const kNewCalculations[] = {
     "gauge --awg 24 --material медь",
     "gauge --swg 18",
@@ -58,8 +58,11 @@ const char *const kNewCalculations[] = {
     "heater --power 1000 --voltage 220 --mandrel 4 --pitch 1,5",
     "drop --current 10 --length 20 --area 1,5",
     "drop --current 16 --length 50 --diameter 2 --phases 3 --voltage 400",
+    "section --current 16 --laying pipe --wires 3 --material медь",
+    "section --power 5000 --voltage 230 --laying air --length 40",
     "heater --power 2000 --voltage 220",
     "gauge --to swg --diameter 20",
+    "section --current 1000 --laying open",
     "# a comment",
 };
 
@@ -280,7 +283,7 @@ int main(int argc, char *argv[])
     };
     bench::PrintRateRow("veltarin-calc --batch, 10⁵ lines" + backend, kLines / medianSeconds(BatchFile(kCalculations)),
                         "lines", kLines / 2.0);
-    bench::PrintRateRow("veltarin-calc --batch, 10⁵ lines of gauge, heater, drop" + backend,
+    bench::PrintRateRow("veltarin-calc --batch, 10⁵ lines of gauge, heater, drop, section" + backend,
                         kLines / medianSeconds(BatchFile(kNewCalculations)), "lines", kLines / 2.0);
 
     // Every line of the mix computes: status 0.

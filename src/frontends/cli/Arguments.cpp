@@ -130,13 +130,6 @@ private:
     Request &request_;
 };
 
-Invocation Failure(const QString &message)
-{
-    Invocation invocation;
-    invocation.usageError = message;
-    return invocation;
-}
-
 // The problems of a command line, in the order they are reported: the first
 // one found, or, for a line still being typed, the first that no further
 // option could mend (a conflict), whatever is still missing.
@@ -182,6 +175,14 @@ void Excluding(const Request &request, Option a, Option b, Findings &findings)
         findings.Conflict(BothGiven(a, b));
 }
 
+QString NotGiven(const Input &input)
+{
+    if (!input.second)
+        return QStringLiteral("не задан параметр ") + NameOf(input.first);
+    return QStringLiteral("не задан ни ") + NameOf(input.first) + QStringLiteral(", ни ") + NameOf(*input.second) +
+           QStringLiteral(": нужен один из них");
+}
+
 // Exactly one option of each input; none foreign to the command.
 void CheckInputs(const CommandEntry &command, const Request &request, std::span<const Option> given, Findings &findings)
 {
@@ -191,11 +192,8 @@ void CheckInputs(const CommandEntry &command, const Request &request, std::span<
     for (const Input &input : command.inputs) {
         const bool hasFirst = request.Has(input.first);
         const bool hasSecond = input.second && request.Has(*input.second);
-        if (!input.second && !hasFirst)
-            findings.Missing(QStringLiteral("не задан параметр ") + NameOf(input.first));
-        else if (input.second && !hasFirst && !hasSecond)
-            findings.Missing(QStringLiteral("не задан ни ") + NameOf(input.first) + QStringLiteral(", ни ") +
-                             NameOf(*input.second) + QStringLiteral(": нужен один из них"));
+        if (!hasFirst && !hasSecond)
+            findings.Missing(NotGiven(input));
         else if (hasFirst && hasSecond)
             findings.Conflict(BothGiven(input.first, *input.second));
         if (findings.Done())
@@ -402,29 +400,57 @@ Invocation ReadArguments(const QStringList &arguments)
     return ReadArguments(views);
 }
 
-Invocation ReadArguments(std::span<const QStringView> arguments)
+void Invocation::Clear()
 {
-    Invocation invocation;
+    action = Action::ProgramHelp;
+    request.Clear();
+    helpTopic.clear();
+    table = TableName::Heating;
+    separator.reset();
+    explain = false;
+    usageError.clear();
+}
+
+namespace {
+
+void Read(std::span<const QStringView> arguments, Invocation &invocation)
+{
+    invocation.Clear();
     Walk walk;
     Walker(arguments, walk, invocation.request).Run();
     const bool explain = invocation.request.Has(Option::Explain);
-    if (QString error = ReadWalk(walk, invocation); !error.isEmpty())
-        invocation = Failure(error);
+    if (QString error = ReadWalk(walk, invocation); !error.isEmpty()) {
+        invocation.Clear();
+        invocation.usageError = error;
+    }
     invocation.separator = walk.separator;
     invocation.explain = explain;
+}
+
+void Fail(Invocation &invocation, const QString &message)
+{
+    invocation.Clear();
+    invocation.usageError = message;
+}
+
+}  // namespace
+
+Invocation ReadArguments(std::span<const QStringView> arguments)
+{
+    Invocation invocation;
+    Read(arguments, invocation);
     return invocation;
 }
 
-Invocation ReadBatchLine(std::span<const QStringView> words)
+void ReadBatchLine(std::span<const QStringView> words, Invocation &invocation)
 {
-    Invocation invocation = ReadArguments(words);
+    Read(words, invocation);
     if (invocation.usageError.isEmpty() && (invocation.action != Action::Calculate || invocation.explain))
-        invocation = Failure(QStringLiteral("в строке пакета допустим только расчет: команда и ее параметры"));
+        Fail(invocation, QStringLiteral("в строке пакета допустим только расчет: команда и ее параметры"));
     else if (invocation.request.Has(Option::List))
-        invocation = Failure(QStringLiteral("--list в строке пакета не задается"));
+        Fail(invocation, QStringLiteral("--list в строке пакета не задается"));
     else if (invocation.request.Has(Option::Table))
-        invocation = Failure(QStringLiteral("--table в строке пакета не задается"));
-    return invocation;
+        Fail(invocation, QStringLiteral("--table в строке пакета не задается"));
 }
 
 bool Compatible(const CommandEntry &command, const Request &request, std::span<const Option> given)

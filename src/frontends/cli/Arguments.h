@@ -17,21 +17,33 @@ namespace cli {
 // One calculation: the command and the text of each option given, a part
 // of the words it was read from (a flag given has an empty text). A
 // material's name is checked against the command's list and kept as its
-// row; a choice is kept as its value.
+// row; a choice is kept as its value. Only the options in `given` hold a
+// text and a value, so a batch clears a request by clearing that set.
 struct Request {
     const CommandEntry *command = nullptr;
-    std::array<std::optional<QStringView>, kOptionCount> values;
+    OptionSet given;
+    std::array<QStringView, kOptionCount> values;
     std::array<int, kOptionCount> chosen{};
     int materialRow = -1;
 
-    bool Has(Option option) const { return values[Index(option)].has_value(); }
-    QStringView Value(Option option) const { return *values[Index(option)]; }
-    void Set(Option option, QStringView value) { values[Index(option)] = value; }
+    bool Has(Option option) const { return given[Index(option)]; }
+    QStringView Value(Option option) const { return values[Index(option)]; }
+    void Set(Option option, QStringView value)
+    {
+        given.set(Index(option));
+        values[Index(option)] = value;
+    }
     // The value of the choice given for `option`.
     template <typename Enum>
     Enum Chosen(Option option) const
     {
         return static_cast<Enum>(chosen[Index(option)]);
+    }
+    void Clear()
+    {
+        command = nullptr;
+        given.reset();
+        materialRow = -1;
     }
 };
 
@@ -46,14 +58,18 @@ struct Invocation {
     std::optional<char16_t> separator;
     bool explain = false;       // show the working before the result
     QString usageError;         // not empty: nothing is done, the status is 2
+
+    // As a new one, keeping its buffers.
+    void Clear();
 };
 
 // Reads the arguments after the program's name; the request refers to them.
 Invocation ReadArguments(const QStringList &arguments);
 Invocation ReadArguments(std::span<const QStringView> arguments);
 
-// Reads one line of a batch: a calculation and, optionally, its separator.
-Invocation ReadBatchLine(std::span<const QStringView> words);
+// Reads one line of a batch, a calculation and, optionally, its separator,
+// into `invocation`: a batch keeps one for all its lines.
+void ReadBatchLine(std::span<const QStringView> words, Invocation &invocation);
 
 // Whether the command's options given (`given`, in the order given, and the
 // flags set in `request`) could still be part of a command line the grammar

@@ -60,10 +60,10 @@ public:
             out_.EndLine();
             return true;
         }
-        const Invocation invocation = ReadBatchLine(words_.words);
-        if (!invocation.usageError.isEmpty())
-            return Failed(invocation.usageError);
-        Compute(invocation.request, invocation.separator.value_or(separator_), false, result_);
+        ReadBatchLine(words_.words, invocation_);
+        if (!invocation_.usageError.isEmpty())
+            return Failed(invocation_.usageError);
+        Compute(invocation_.request, invocation_.separator.value_or(separator_), false, result_);
         for (const QString &warning : result_.warnings)
             (err_ << kWarning << u"строка " << number << u": " << warning).EndLine();
         if (!result_.computed)
@@ -92,6 +92,7 @@ private:
     LineWriter err_;
     char16_t separator_;
     ShellWords words_;
+    Invocation invocation_;
     Result result_;
 };
 

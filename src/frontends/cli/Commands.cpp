@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <bit>
 
 namespace cli {
 namespace {
@@ -43,11 +44,11 @@ constexpr ChoiceEntry kCurrentTables[] = {
 
 }  // namespace
 
-const std::vector<OptionEntry> &Options()
+std::span<const OptionEntry> Options()
 {
     using enum Option;
     using enum OptionKind;
-    static const std::vector<OptionEntry> options = {
+    static constexpr OptionEntry options[] = {
         {Material, u"--material", Value, u"ИМЯ", u"материал из списка окна (см. veltarin-calc materials)"},
         {Resistivity, u"--resistivity", Value, u"P", u"удельное сопротивление (Ом·мм кв./м)"},
         {Alpha, u"--alpha", Value, u"A", u"температурный коэффициент сопротивления (1/град. по С), с учетом знака"},
@@ -164,15 +165,43 @@ bool SameName(QStringView a, QStringView b)
     return std::equal(a.utf16(), a.utf16() + a.size(), b.utf16(), b.utf16() + b.size());
 }
 
-// The entry of the table called `name`, null when none is.
+// The entries of a table by name, found in a step or two: a name's length,
+// third unit and last unit pick its place among at least twice as many
+// places as entries, and names that pick a taken place take the next free one.
 template <typename Entry>
-const Entry *Named(std::span<const Entry> table, QStringView name)
-{
-    for (const Entry &entry : table)
-        if (SameName(entry.name, name))
-            return &entry;
-    return nullptr;
-}
+class NameIndex {
+public:
+    explicit NameIndex(std::span<const Entry> table) : places_(std::bit_ceil(2 * table.size()), nullptr)
+    {
+        for (const Entry &entry : table) {
+            std::size_t place = Place(entry.name);
+            while (places_[place])
+                place = Next(place);
+            places_[place] = &entry;
+        }
+    }
+
+    // The entry called `name`, null when none is.
+    const Entry *Find(QStringView name) const
+    {
+        for (std::size_t place = Place(name); places_[place]; place = Next(place))
+            if (SameName(places_[place]->name, name))
+                return places_[place];
+        return nullptr;
+    }
+
+private:
+    std::size_t Place(QStringView name) const
+    {
+        std::size_t hash = static_cast<std::size_t>(name.size()) * 131;
+        if (!name.isEmpty())
+            hash += name[std::min<qsizetype>(2, name.size() - 1)].unicode() * 31u + name.back().unicode();
+        return hash & (places_.size() - 1);
+    }
+    std::size_t Next(std::size_t place) const { return (place + 1) & (places_.size() - 1); }
+
+    std::vector<const Entry *> places_;
+};
 
 }  // namespace
 
@@ -182,9 +211,17 @@ const std::vector<CommandEntry> &Commands()
     return commands;
 }
 
-const CommandEntry *FindCommand(QStringView name) { return Named<CommandEntry>(Commands(), name); }
+const CommandEntry *FindCommand(QStringView name)
+{
+    static const NameIndex<CommandEntry> index(Commands());
+    return index.Find(name);
+}
 
-const OptionEntry *FindOption(QStringView name) { return Named<OptionEntry>(Options(), name); }
+const OptionEntry *FindOption(QStringView name)
+{
+    static const NameIndex<OptionEntry> index(Options());
+    return index.Find(name);
+}
 
 // The table lists the options in the enum's order.
 const OptionEntry &EntryOf(Option option) { return Options()[Index(option)]; }

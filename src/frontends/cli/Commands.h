@@ -103,7 +103,7 @@ struct CommandEntry {
 const std::vector<CommandEntry> &Commands();
 const CommandEntry *FindCommand(QStringView name);
 
-const std::vector<OptionEntry> &Options();
+std::span<const OptionEntry> Options();
 const OptionEntry *FindOption(QStringView name);
 const OptionEntry &EntryOf(Option option);
 
