@@ -1134,9 +1134,9 @@ private slots:
             QCOMPARE(reused.error, fresh.error);
             QCOMPARE(reused.fields.size(), fresh.fields.size());
             for (std::size_t i = 0; i < fresh.fields.size(); ++i) {
-                QCOMPARE(reused.fields[i].label, fresh.fields[i].label);
-                QCOMPARE(reused.fields[i].value, fresh.fields[i].value);
-                QCOMPARE(reused.fields[i].unit, fresh.fields[i].unit);
+                QCOMPARE(QStringView(reused.fields[i].label), QStringView(fresh.fields[i].label));
+                QCOMPARE(QStringView(reused.fields[i].value.View()), QStringView(fresh.fields[i].value.View()));
+                QCOMPARE(QStringView(reused.fields[i].unit), QStringView(fresh.fields[i].unit));
                 QVERIFY(reused.fields[i].shown == fresh.fields[i].shown);
             }
             QCOMPARE(reused.listing, fresh.listing);
@@ -1334,10 +1334,11 @@ private slots:
         for (const cli::Field &field : computed.fields) {
             if (field.shown == cli::Shown::InBatch)
                 continue;
-            if (field.label == result)
-                QCOMPARE(values.back(), field.value);
-            if (field.label.isEmpty() || !field.unit.isEmpty())
-                QVERIFY2(values.contains(field.value), qPrintable(field.label));
+            const QString label = QStringView(field.label).toString(), value = QStringView(field.value.View()).toString();
+            if (label == result)
+                QCOMPARE(values.back(), value);
+            if (label.isEmpty() || !field.unit.empty())
+                QVERIFY2(values.contains(value), qPrintable(label));
         }
     }
 

@@ -49,10 +49,11 @@ CliAnswer Cli(const QString &arguments)
     CliAnswer answer{{}, result.error, result.warnings.size(), result.working, {}};
     // The window shows the gauge's series by its radio button and the coil's mean diameter in its working only.
     for (const cli::Field &field : result.fields) {
-        const QString text = field.unit.isEmpty() ? field.value : field.value + u' ' + field.unit;
-        if (field.label != QStringLiteral("ряд") && field.label != QStringLiteral("средний диаметр спирали"))
+        const QString value = QStringView(field.value.View()).toString();
+        const QString text = field.unit.empty() ? value : value + u' ' + QStringView(field.unit).toString();
+        if (field.label != u"ряд" && field.label != u"средний диаметр спирали")
             answer.results << text;
-        answer.byLabel.insert(field.label, text);
+        answer.byLabel.insert(QStringView(field.label).toString(), text);
     }
     return answer;
 }

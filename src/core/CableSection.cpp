@@ -232,7 +232,7 @@ bool SectionByDrop(SectionFigures &f, bool threePhase, Trace *trace)
         if (!Rated(f, row))
             continue;
         run.wire = SectionArea(*f.table, row);
-        ComputeDrop(run, Measure::Area, threePhase);
+        ComputeDrop(run, Measure::Area, threePhase, nullptr, Loss::Skipped);
         f.drop = run.drop;
         f.dropPercent = run.percent;
         if (trace)

@@ -410,26 +410,34 @@ std::size_t FormatNumber(Extended value, char16_t separator, char16_t *out)
     return static_cast<std::size_t>(p - out);
 }
 
+namespace {
+
+// Writes the `count` last decimal digits of `value` backwards from `end`.
+void WriteDigitsBackwards(std::uint64_t value, std::size_t count, char16_t *end)
+{
+    for (; count != 0; --count, value /= 10)
+        *--end = static_cast<char16_t>(u'0' + value % 10);
+}
+
+}  // namespace
+
 std::size_t FormatDecimal(std::uint64_t value, int decimals, char16_t separator, char16_t *out)
 {
-    char16_t digits[kMaxFormattedLength];
-    std::size_t count = 0;
-    do {
-        digits[count++] = static_cast<char16_t>(u'0' + value % 10);
+    static constexpr auto kTens = PowersOf<std::uint64_t, 20>(10);
+    while (decimals > 0 && value % 10 == 0) {  // the fraction's trailing zeros
         value /= 10;
-    } while (value != 0 || count <= static_cast<std::size_t>(decimals));
-    // digits holds the number backwards, at least one whole digit before the fraction.
-    std::size_t fractionEnd = 0;
-    while (fractionEnd < static_cast<std::size_t>(decimals) && digits[fractionEnd] == u'0')
-        ++fractionEnd;
-    std::size_t length = 0;
-    for (std::size_t i = count; i > static_cast<std::size_t>(decimals); --i)
-        out[length++] = digits[i - 1];
-    if (fractionEnd < static_cast<std::size_t>(decimals)) {
-        out[length++] = separator;
-        for (std::size_t i = static_cast<std::size_t>(decimals); i > fractionEnd; --i)
-            out[length++] = digits[i - 1];
+        --decimals;
     }
+    const std::uint64_t whole = value / kTens[static_cast<std::size_t>(decimals)];
+    std::size_t wholeDigits = 1;
+    while (wholeDigits < kTens.size() && whole >= kTens[wholeDigits])
+        ++wholeDigits;
+    WriteDigitsBackwards(whole, wholeDigits, out + wholeDigits);
+    if (decimals == 0)
+        return wholeDigits;
+    out[wholeDigits] = separator;
+    const std::size_t length = wholeDigits + 1 + static_cast<std::size_t>(decimals);
+    WriteDigitsBackwards(value, static_cast<std::size_t>(decimals), out + length);
     return length;
 }
 

@@ -10,16 +10,19 @@ using namespace wire::unit;
 
 }  // namespace
 
-void ComputeDrop(DropFigures &f, Measure measure, bool threePhase, Trace *trace)
+void ComputeDrop(DropFigures &f, Measure measure, bool threePhase, Trace *trace, Loss loss)
 {
+    static const Extended sqrtOfThree = sqrt(Extended(3));
     f.resistance = wire::Resistance(f.resistivity, f.wire, f.length, measure);
     Record(trace, u"R1", f.resistance, kOhm);
-    f.factor = threePhase ? sqrt(Extended(3)) : Extended(2);
+    f.factor = threePhase ? sqrtOfThree : Extended(2);
     Record(trace, u"k", f.factor);
     f.drop = (f.factor * f.current) * f.resistance;
     Record(trace, u"ΔU", f.drop, kVolt);
-    f.loss = ((f.current * f.current) * f.resistance) * Extended(threePhase ? 3 : 2);
-    Record(trace, u"Pп", f.loss, kWatt);
+    if (loss == Loss::Computed) {
+        f.loss = ((f.current * f.current) * f.resistance) * Extended(threePhase ? 3 : 2);
+        Record(trace, u"Pп", f.loss, kWatt);
+    }
     if (!f.voltage)
         return;
     Record(trace, threePhase ? u"ΔU% = (ΔU / U) × 100; U — линейное напряжение (между фазами)" : u"ΔU% = (ΔU / U) × 100");

@@ -33,9 +33,13 @@ struct DropOutcome {
 // The percentage above which the drop is worth a warning.
 inline constexpr int kDropWarningPercent = 5;
 
+// Whether a run's figures include the loss Pп: a search over sections needs none.
+enum class Loss { Computed, Skipped };
+
 // The figures of a run whose I, L, wire, p and, where there is one, U are
-// set: R1, k, ΔU, Pп and ΔU%, each recorded in `trace`.
-void ComputeDrop(DropFigures &figures, Measure measure, bool threePhase, Trace *trace = nullptr);
+// set: R1, k, ΔU, Pп (unless skipped) and ΔU%, each recorded in `trace`.
+void ComputeDrop(DropFigures &figures, Measure measure, bool threePhase, Trace *trace = nullptr,
+                 Loss loss = Loss::Computed);
 
 // Reads I, L, the wire, p, then U.
 DropOutcome VoltageDrop(Text current, Text length, Text diameterOrArea, Measure measure, Text resistivity,

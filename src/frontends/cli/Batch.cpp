@@ -74,7 +74,7 @@ public:
                 continue;
             if (!first)
                 out_ << u"\t";
-            out_ << field.value;
+            out_ << QStringView(field.value.View());
             first = false;
         }
         out_.EndLine();

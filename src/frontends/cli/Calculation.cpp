@@ -150,13 +150,61 @@ bool Computed(const calc::Outcome &outcome, const ReadOrder &order, const calc::
     return result.computed;
 }
 
-// The computed result's `count` fields, in the storage the result has.
-std::vector<Field> &Fields(Result &result, std::size_t count)
-{
-    result.computed = true;
-    result.fields.resize(count);
-    return result.fields;
-}
+// A field's label or unit: the program's own literal, whose length the
+// compiler counts, or a constant view.
+class Caption {
+public:
+    template <std::size_t N>
+    consteval Caption(const char16_t (&literal)[N]) : text_(literal, N - 1)
+    {
+    }
+    constexpr Caption(std::u16string_view text = {}) : text_(text) {}
+    std::u16string_view Text() const { return text_; }
+
+private:
+    std::u16string_view text_;
+};
+
+// A result's values written into its fields one after another, in the
+// storage the fields have, so that a batch allocates little for each line;
+// at its end the fields an earlier result had beyond these are dropped.
+class FieldWriter {
+public:
+    FieldWriter(Result &result, char16_t separator) : result_(result), separator_(separator) { result.computed = true; }
+    ~FieldWriter() { result_.fields.resize(count_); }
+    FieldWriter(const FieldWriter &) = delete;
+    FieldWriter &operator=(const FieldWriter &) = delete;
+
+    void Text(Caption label, std::u16string_view value, Caption unit = {}, Shown shown = Shown::Always)
+    {
+        if (count_ == result_.fields.size())
+            result_.fields.emplace_back();
+        Field &field = result_.fields[count_++];
+        field.label = label.Text();
+        field.value.Assign(value);
+        field.unit = unit.Text();
+        field.shown = shown;
+    }
+    void Number(Caption label, Extended value, Caption unit = {}, Shown shown = Shown::Always)
+    {
+        char16_t text[numbertext::kMaxFormattedLength];
+        Text(label, {text, numbertext::FormatNumber(value, separator_, text)}, unit, shown);
+    }
+    // `value` / 10^decimals, exactly.
+    void Decimal(Caption label, std::int64_t value, int decimals, Caption unit = {}, Shown shown = Shown::Always)
+    {
+        char16_t text[numbertext::kMaxFormattedLength];
+        Text(label, {text, numbertext::FormatDecimal(static_cast<std::uint64_t>(value), decimals, separator_, text)}, unit,
+             shown);
+    }
+    // A batch's field left empty.
+    void Empty() { Text({}, {}, {}, Shown::InBatch); }
+
+private:
+    Result &result_;
+    char16_t separator_;
+    std::size_t count_ = 0;
+};
 
 // The thin-wire limit of the fusing formulas, in mm.
 bool AboveFusingLimit(Extended diameter)
@@ -224,60 +272,58 @@ void WindowResult(const Request &request, Texts &in, char16_t separator, calc::T
     const calc::Outcome &outcome = computed.outcome;
     if (!Computed(outcome, computed.order, {}, separator, result))
         return;
-    Field &field = Fields(result, 1).front();
-    field.label = QString();
-    SetQString(field.value, outcome.text);
-    field.unit = QString();
-    field.shown = Shown::Always;
+    FieldWriter(result, separator).Text({}, outcome.text);
     const Command command = request.command->command;
     if ((command == Command::FusingCurrent && AboveFusingLimit(outcome.read[1]))
         || (command == Command::FusingDiameter && AboveFusingLimit(outcome.result)))
         result.warnings << FusingWarning(separator);
 }
 
-QString SeriesTitle(calc::GaugeSeries series)
+std::u16string_view SeriesTitle(calc::GaugeSeries series)
 {
     switch (series) {
-    case calc::GaugeSeries::Awg: return QStringLiteral("AWG");
-    case calc::GaugeSeries::Swg: return QStringLiteral("SWG");
-    case calc::GaugeSeries::Metric: return QStringLiteral("метрический");
+    case calc::GaugeSeries::Awg: return u"AWG";
+    case calc::GaugeSeries::Swg: return u"SWG";
+    case calc::GaugeSeries::Metric: return u"метрический";
     }
     return {};
 }
 
-QString SizeName(calc::GaugeSeries series, std::size_t size, char16_t separator)
+std::u16string SizeName(calc::GaugeSeries series, std::size_t size, char16_t separator)
 {
-    return ToQString(WithSeparator(calc::GaugeSizeNames(series)[size], separator));
+    return WithSeparator(calc::GaugeSizeNames(series)[size], separator);
 }
 
-std::vector<Field> GaugeFields(calc::GaugeSeries series, const calc::GaugeFigures &f, const Writer &write, char16_t separator)
+void GaugeFields(calc::GaugeSeries series, const calc::GaugeFigures &f, char16_t separator, Result &result)
 {
-    std::vector<Field> fields = {{QStringLiteral("ряд"), SeriesTitle(series), {}},
-                                 {QStringLiteral("размер"), SizeName(series, f.size, separator), {}},
-                                 {QStringLiteral("диаметр"), write(f.diameter), QStringLiteral("мм")},
-                                 {QStringLiteral("площадь"), write(f.area), QStringLiteral("мм кв.")}};
+    FieldWriter write(result, separator);
+    write.Text(u"ряд", SeriesTitle(series));
+    write.Text(u"размер", SizeName(series, f.size, separator));
+    write.Number(u"диаметр", f.diameter, u"мм");
+    write.Number(u"площадь", f.area, u"мм кв.");
     if (f.resistivity)
-        fields.push_back({QStringLiteral("сопротивление 1 м"), write(f.resistance), QStringLiteral("Ом")});
-    return fields;
+        write.Number(u"сопротивление 1 м", f.resistance, u"Ом");
 }
 
 QString SizesOf(calc::GaugeSeries series, char16_t separator)
 {
     const auto names = calc::GaugeSizeNames(series);
-    return SizeName(series, 0, separator) + QStringLiteral(" … ") + SizeName(series, names.size() - 1, separator);
+    return ToQString(SizeName(series, 0, separator) + u" … " + SizeName(series, names.size() - 1, separator));
 }
 
-void GaugeListing(calc::GaugeSeries series, const Writer &write, char16_t separator, Result &result)
+// Each size a line of the listing, its values tab-separated.
+void GaugeListing(calc::GaugeSeries series, char16_t separator, Result &result)
 {
+    Result size;
+    for (std::size_t index = 0; index < calc::GaugeSizeNames(series).size(); ++index) {
+        GaugeFields(series, calc::GaugeSize(series, index, std::nullopt, separator).figures, separator, size);
+        std::u16string line;
+        for (const Field &field : size.fields)
+            line.append(line.empty() ? u"" : u"\t").append(field.value.View());
+        result.listing << ToQString(line);
+    }
     result.computed = true;
     result.fields.clear();
-    for (std::size_t size = 0; size < calc::GaugeSizeNames(series).size(); ++size) {
-        const calc::GaugeOutcome one = calc::GaugeSize(series, size, std::nullopt, separator);
-        QStringList cells;
-        for (const Field &field : GaugeFields(series, one.figures, write, separator))
-            cells << field.value;
-        result.listing << cells.join(u'\t');
-    }
 }
 
 // The gauge of a series given by its size (--awg, --swg, --metric) or
@@ -285,9 +331,8 @@ void GaugeListing(calc::GaugeSeries series, const Writer &write, char16_t separa
 void GaugeResult(const Request &request, Texts &in, char16_t separator, calc::Trace *trace, Result &result)
 {
     using enum Option;
-    const Writer write(separator);
     if (request.Has(List))
-        return GaugeListing(request.Chosen<calc::GaugeSeries>(List), write, separator, result);
+        return GaugeListing(request.Chosen<calc::GaugeSeries>(List), separator, result);
     const std::optional<Text> resistivity = in.OptionalCoefficient(Resistivity);
     calc::GaugeSeries series;
     calc::GaugeOutcome outcome;
@@ -302,7 +347,7 @@ void GaugeResult(const Request &request, Texts &in, char16_t separator, calc::Tr
         series = given == Awg ? calc::GaugeSeries::Awg : given == Swg ? calc::GaugeSeries::Swg : calc::GaugeSeries::Metric;
         const std::optional<std::size_t> size = calc::FindGaugeSize(series, in[given], separator);
         if (!size) {
-            result.error = QStringLiteral("в ряду ") + SeriesTitle(series) + QStringLiteral(" нет размера ") +
+            result.error = QStringLiteral("в ряду ") + ToQString(SeriesTitle(series)) + QStringLiteral(" нет размера ") +
                            Quoted(request.Value(given)) + QStringLiteral("; есть ") + SizesOf(series, separator);
             return;
         }
@@ -310,23 +355,28 @@ void GaugeResult(const Request &request, Texts &in, char16_t separator, calc::Tr
         order = {Resistivity};
     }
     if (Computed(outcome.outcome, order, outcome.warnings, separator, result))
-        result.fields = GaugeFields(series, outcome.figures, write, separator);
+        GaugeFields(series, outcome.figures, separator, result);
 }
 
 // With a mandrel, the coil of the heater's wire: its values follow the heater's.
-void CoilResult(const calc::HeaterFigures &heater, Texts &in, char16_t separator, calc::Trace *trace, Result &result)
+void CoilFields(const calc::CoilFigures &f, FieldWriter &write)
 {
-    using enum Option;
-    const calc::CoilOutcome coil =
-        calc::Coil(heater.diameter, heater.length, in[Mandrel], in.Optional(Pitch), separator, trace);
-    if (!Computed(coil.outcome, {Mandrel, Pitch}, coil.warnings, separator, result))
-        return;
-    const calc::CoilFigures &f = coil.figures;
-    const Writer write(separator);
-    result.fields.push_back({QStringLiteral("средний диаметр спирали"), write(f.steps.meanDiameter), QStringLiteral("мм")});
-    result.fields.push_back({QStringLiteral("число витков"), write(f.steps.turns), {}});
-    result.fields.push_back({f.pitchGiven ? QStringLiteral("длина спирали") : QStringLiteral("длина спирали при шаге 2 × d"),
-                             write(f.steps.length), QStringLiteral("мм")});
+    write.Number(u"средний диаметр спирали", f.steps.meanDiameter, u"мм");
+    write.Number(u"число витков", f.steps.turns);
+    if (f.pitchGiven)
+        write.Number(u"длина спирали", f.steps.length, u"мм");
+    else
+        write.Number(u"длина спирали при шаге 2 × d", f.steps.length, u"мм");
+}
+
+void HeaterFields(const calc::HeaterFigures &f, FieldWriter &write)
+{
+    write.Number(u"ток", f.current, u"А");
+    write.Number(u"сопротивление в работе", f.hotResistance, u"Ом");
+    write.Number(u"сопротивление при 18 град. по С", f.coldResistance, u"Ом");
+    write.Number(u"диаметр", f.diameter, u"мм");
+    write.Number(u"длина", f.length, u"м");
+    write.Number(u"поверхностная нагрузка", f.surfaceLoad, u"Вт/см кв.");
 }
 
 void HeaterResult(const Request &request, Texts &in, char16_t separator, calc::Trace *trace, Result &result)
@@ -339,16 +389,16 @@ void HeaterResult(const Request &request, Texts &in, char16_t separator, calc::T
                                                      in.IsMaterial(u"nichrome"), separator, trace);
     if (!Computed(outcome.outcome, {Power, Voltage, Resistivity, Alpha, Diameter}, outcome.warnings, separator, result))
         return;
-    const calc::HeaterFigures &f = outcome.figures;
-    const Writer write(separator);
-    result.fields = {{QStringLiteral("ток"), write(f.current), QStringLiteral("А")},
-                     {QStringLiteral("сопротивление в работе"), write(f.hotResistance), QStringLiteral("Ом")},
-                     {QStringLiteral("сопротивление при 18 град. по С"), write(f.coldResistance), QStringLiteral("Ом")},
-                     {QStringLiteral("диаметр"), write(f.diameter), QStringLiteral("мм")},
-                     {QStringLiteral("длина"), write(f.length), QStringLiteral("м")},
-                     {QStringLiteral("поверхностная нагрузка"), write(f.surfaceLoad), QStringLiteral("Вт/см кв.")}};
-    if (request.Has(Mandrel))
-        CoilResult(f, in, separator, trace, result);
+    std::optional<calc::CoilOutcome> coil;
+    if (request.Has(Mandrel)) {
+        coil = calc::Coil(outcome.figures.diameter, outcome.figures.length, in[Mandrel], in.Optional(Pitch), separator, trace);
+        if (!Computed(coil->outcome, {Mandrel, Pitch}, coil->warnings, separator, result))
+            return;
+    }
+    FieldWriter write(result, separator);
+    HeaterFields(outcome.figures, write);
+    if (coil)
+        CoilFields(coil->figures, write);
 }
 
 void DropResult(const Request &request, Texts &in, char16_t separator, calc::Trace *trace, Result &result)
@@ -363,11 +413,11 @@ void DropResult(const Request &request, Texts &in, char16_t separator, calc::Tra
                   result))
         return;
     const calc::DropFigures &f = outcome.figures;
-    const Writer write(separator);
-    result.fields = {{QStringLiteral("падение напряжения"), write(f.drop), QStringLiteral("В")},
-                     {QStringLiteral("потери"), write(f.loss), QStringLiteral("Вт")}};
+    FieldWriter write(result, separator);
+    write.Number(u"падение напряжения", f.drop, u"В");
+    write.Number(u"потери", f.loss, u"Вт");
     if (f.voltage)
-        result.fields.push_back({QStringLiteral("падение в процентах"), write(f.percent), QStringLiteral("%")});
+        write.Number(u"падение в процентах", f.percent, u"%");
 }
 
 calc::SectionRequest SectionRequestOf(const Request &request, const Texts &in)
@@ -424,75 +474,35 @@ void SectionTable(const Request &request, const Texts &in, char16_t separator, R
     }
 }
 
-// A result's values written into its fields one after another, in the
-// storage the fields have, so that a batch allocates little for each line.
-class FieldWriter {
-public:
-    FieldWriter(Result &result, char16_t separator) : result_(result), separator_(separator) { result.computed = true; }
-
-    void Number(const QString &label, Extended value, const QString &unit, Shown shown = Shown::Always)
-    {
-        char16_t text[numbertext::kMaxFormattedLength];
-        Set(label, {text, numbertext::FormatNumber(value, separator_, text)}, unit, shown);
-    }
-    void Decimal(const QString &label, std::int64_t value, int decimals, const QString &unit, Shown shown = Shown::Always)
-    {
-        char16_t text[numbertext::kMaxFormattedLength];
-        Set(label, {text, numbertext::FormatDecimal(static_cast<std::uint64_t>(value), decimals, separator_, text)}, unit, shown);
-    }
-    // A batch's field left empty.
-    void Empty() { Set({}, {}, {}, Shown::InBatch); }
-
-    // Drops the fields an earlier result had beyond these.
-    void Finish() { result_.fields.resize(count_); }
-
-private:
-    void Set(const QString &label, std::u16string_view value, const QString &unit, Shown shown)
-    {
-        if (count_ == result_.fields.size())
-            result_.fields.emplace_back();
-        Field &field = result_.fields[count_++];
-        field.label = label;
-        SetQString(field.value, value);
-        field.unit = unit;
-        field.shown = shown;
-    }
-
-    Result &result_;
-    char16_t separator_;
-    std::size_t count_ = 0;
-};
-
 void SectionFields(const calc::SectionFigures &f, char16_t separator, Result &result)
 {
-    const QString ampere = QStringLiteral("А"), squareMillimetre = QStringLiteral("мм кв.");
+    constexpr Caption ampere = u"А", squareMillimetre = u"мм кв.";
     const auto area = [&f](int row) { return f.table->sections[static_cast<std::size_t>(row)]; };
     const auto permissible = [&f](int row) {
         return calc::PermissibleMillionths(f.table->Current(f.conductor, row, f.column), f.bundled, f.fourCores, f.temperature);
     };
     FieldWriter write(result, separator);
-    write.Number(QStringLiteral("расчетный ток"), f.current, ampere);
+    write.Number(u"расчетный ток", f.current, ampere);
     if (f.bundled != 100)
-        write.Decimal(QStringLiteral("коэффициент kN (провода в трубе)"), f.bundled, kFactorDecimals, {}, Shown::OnItsLine);
+        write.Decimal(u"коэффициент kN (провода в трубе)", f.bundled, kFactorDecimals, {}, Shown::OnItsLine);
     if (f.fourCores != 100)
-        write.Decimal(QStringLiteral("коэффициент k4 (четырехжильный кабель)"), f.fourCores, kFactorDecimals, {}, Shown::OnItsLine);
-    write.Decimal(QStringLiteral("коэффициент kt (температура среды)"), f.temperature, kFactorDecimals, {}, Shown::OnItsLine);
-    write.Decimal(QStringLiteral("поправочный коэффициент k"), f.Factor(), kProductDecimals, {});
-    write.Decimal(QStringLiteral("сечение по нагреву"), area(f.heatingRow), kSectionDecimals, squareMillimetre);
-    write.Decimal(QStringLiteral("допустимый ток сечения по нагреву"), permissible(f.heatingRow), kProductDecimals, ampere);
+        write.Decimal(u"коэффициент k4 (четырехжильный кабель)", f.fourCores, kFactorDecimals, {}, Shown::OnItsLine);
+    write.Decimal(u"коэффициент kt (температура среды)", f.temperature, kFactorDecimals, {}, Shown::OnItsLine);
+    write.Decimal(u"поправочный коэффициент k", f.Factor(), kProductDecimals, {});
+    write.Decimal(u"сечение по нагреву", area(f.heatingRow), kSectionDecimals, squareMillimetre);
+    write.Decimal(u"допустимый ток сечения по нагреву", permissible(f.heatingRow), kProductDecimals, ampere);
     if (f.dropRow)
-        write.Decimal(QStringLiteral("сечение по потере напряжения"), area(*f.dropRow), kSectionDecimals, squareMillimetre,
+        write.Decimal(u"сечение по потере напряжения", area(*f.dropRow), kSectionDecimals, squareMillimetre,
                       Shown::OnItsLine);
-    write.Decimal(QStringLiteral("сечение"), area(f.sectionRow), kSectionDecimals, squareMillimetre);
-    write.Decimal(QStringLiteral("допустимый ток"), permissible(f.sectionRow), kProductDecimals, ampere);
+    write.Decimal(u"сечение", area(f.sectionRow), kSectionDecimals, squareMillimetre);
+    write.Decimal(u"допустимый ток", permissible(f.sectionRow), kProductDecimals, ampere);
     if (f.drop) {
-        write.Number(QStringLiteral("падение напряжения"), *f.drop, QStringLiteral("В"));
-        write.Number(QStringLiteral("падение в процентах"), *f.dropPercent, QStringLiteral("%"));
+        write.Number(u"падение напряжения", *f.drop, u"В");
+        write.Number(u"падение в процентах", *f.dropPercent, u"%");
     } else {
         write.Empty();
         write.Empty();
     }
-    write.Finish();
 }
 
 // The section a load needs, or with --table the table of permissible currents.
@@ -523,6 +533,17 @@ void Clear(Result &result)
 }
 
 }  // namespace
+
+void FieldText::Assign(std::u16string_view text)
+{
+    inPlace_ = text.size() <= kInPlace;
+    if (inPlace_) {
+        size_ = text.copy(units_.data(), kInPlace);
+        long_.clear();
+    } else {
+        long_.assign(text);
+    }
+}
 
 Result Compute(const Request &request, char16_t separator, bool explain)
 {

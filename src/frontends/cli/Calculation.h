@@ -7,6 +7,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace cli {
@@ -15,11 +18,29 @@ namespace cli {
 // line, or only one of the two.
 enum class Shown { Always, OnItsLine, InBatch };
 
-// One value of a result: what it is, its text as the result label writes it, its unit.
+// A value's text, held in the field itself when it is short, as numbers and
+// sizes' names are: a batch then writes each line's values without
+// allocating or counting references.
+class FieldText {
+public:
+    void Assign(std::u16string_view text);
+    std::u16string_view View() const { return inPlace_ ? std::u16string_view(units_.data(), size_) : std::u16string_view(long_); }
+    operator std::u16string_view() const { return View(); }
+
+private:
+    static constexpr std::size_t kInPlace = 32;
+    std::array<char16_t, kInPlace> units_;
+    std::size_t size_ = 0;
+    bool inPlace_ = true;
+    std::u16string long_;
+};
+
+// One value of a result: what it is, its text as the result label writes it,
+// its unit. Names and units are the program's own constant texts.
 struct Field {
-    QString label;  // empty for the one result of a calculation of the windows
-    QString value;
-    QString unit;
+    std::u16string_view label;  // empty for the one result of a calculation of the windows
+    FieldText value;
+    std::u16string_view unit;
     Shown shown = Shown::Always;
 };
 

@@ -23,10 +23,12 @@ QString Lines(const std::vector<Field> &fields)
     for (const Field &field : fields) {
         if (field.shown == Shown::InBatch)
             continue;
-        if (field.label.isEmpty())
-            lines += field.value + u'\n';
-        else
-            lines += field.label + u'\t' + field.value + (field.unit.isEmpty() ? QString() : u'\t' + field.unit) + u'\n';
+        if (!field.label.empty())
+            lines.append(QStringView(field.label)).append(u'\t');
+        lines.append(QStringView(field.value.View()));
+        if (!field.label.empty() && !field.unit.empty())
+            lines.append(u'\t').append(QStringView(field.unit));
+        lines.append(u'\n');
     }
     return lines;
 }

@@ -1,36 +1,42 @@
 #include "frontends/cli/TextOutput.h"
 
 #include "frontends/cli/Cli.h"
-#include "frontends/cli/Utf8.h"
+#include "bridge/CoreText.h"
+#include "core/Utf8.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace cli {
 
+void LineWriter::Grow(std::size_t count) { bytes_.resize(std::max(2 * bytes_.size(), used_ + count)); }
+
 LineWriter &LineWriter::operator<<(QStringView text)
 {
-    AppendUtf8(text, bytes_);
+    char *const start = Room(utf8::kMaxBytesPerUnit * static_cast<std::size_t>(text.size()));
+    used_ += static_cast<std::size_t>(utf8::Encode(Utf16(text), start) - start);
     return *this;
 }
 
 LineWriter &LineWriter::operator<<(long number)
 {
-    bytes_ += std::to_string(number);
+    const std::string digits = std::to_string(number);
+    used_ += digits.copy(Room(digits.size()), digits.size());
     return *this;
 }
 
 void LineWriter::EndLine()
 {
     constexpr std::size_t kLargeBuffer = 8192;
-    bytes_ += '\n';
-    if (bytes_.size() >= kLargeBuffer)
+    *Room(1) = '\n';
+    if (++used_ >= kLargeBuffer)
         Write();
 }
 
 void LineWriter::Write()
 {
-    stream_.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
-    bytes_.clear();
+    stream_.write(bytes_.data(), static_cast<std::streamsize>(used_));
+    used_ = 0;
 }
 
 void Write(std::ostream &stream, QStringView text)

@@ -6,6 +6,7 @@
 // in one call, or many lines of a batch at once.
 
 #include <QStringView>
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 
@@ -27,8 +28,20 @@ public:
     void Write();
 
 private:
+    // Room for `count` more bytes after those gathered. The buffer keeps its
+    // size and the count of the bytes in use, so that a text is encoded
+    // straight into it, with no resizing for each part.
+    char *Room(std::size_t count)
+    {
+        if (bytes_.size() - used_ < count)
+            Grow(count);
+        return bytes_.data() + used_;
+    }
+    void Grow(std::size_t count);
+
     std::ostream &stream_;
-    std::string bytes_;
+    std::string bytes_;    // grown, never shrunk: its first used_ bytes are the text
+    std::size_t used_ = 0;
 };
 
 void Write(std::ostream &stream, QStringView text);
