@@ -5,7 +5,10 @@
 //   - 10^5 lines of the eight calculations against awk computing the same
 //     formulas from the same numbers and printing them with "%.15g": CPU
 //     time per line (user and system, from wait4) of alternating runs, and
-//     the median of the paired ratios.
+//     the median of the paired ratios;
+//   - 10^5 section lines against 10^5 voltage drop lines of the same shapes
+//     (the same number of options, with and without a voltage, a length, a
+//     material), measured the same way.
 //
 //   bench_batch <veltarin-calc> <awk> [backend label]
 
@@ -157,6 +160,35 @@ void MixLine(int line, std::string &calculation, std::string &arithmetic)
     }
 }
 
+// Line `line` of the drop and of the section mix: the same shapes, with
+// numbers that change from line to line, the loads and runs of a house
+// (every line computes, no drop is above 5 %).
+void DropAndSectionLines(int line, std::string &drop, std::string &section)
+{
+    const std::string current = Hundredths(100 + line * 7 % 2400);  // 1 to 24.99 A
+    const std::string length = std::to_string(5 + line % 25);      // 5 to 29 m
+    const std::string area = Hundredths(250 + line % 8 * 50);       // 2.5 to 6 mm²
+    const std::string power = std::to_string(1000 + line * 13 % 15000);
+    switch (line % 4) {
+    case 0:
+        drop = "drop --current " + current + " --length " + length + " --area " + area;
+        section = "section --current " + current + " --laying pipe --wires 3";
+        break;
+    case 1:
+        drop = "drop --current " + current + " --length " + length + " --area " + area + " --voltage 230";
+        section = "section --current " + current + " --laying open --length " + length + " --voltage 230";
+        break;
+    case 2:
+        drop = "drop --current " + current + " --length " + length + " --diameter 2 --phases 3 --voltage 400";
+        section = "section --power " + power + " --voltage 400 --phases 3 --laying air --cores 4";
+        break;
+    default:
+        drop = "drop --current " + current + " --length " + length + " --area " + area + " --material aluminium";
+        section = "section --current " + current + " --laying ground --cores 3 --material aluminium";
+        break;
+    }
+}
+
 std::FILE *TemporaryFile(std::string &path)
 {
     char name[] = "/tmp/veltarin-batch-XXXXXX";
@@ -207,6 +239,27 @@ MixFiles MixFile()
     }
     Close(calculations);
     Close(arithmetic);
+    return files;
+}
+
+struct DropAndSectionFiles {
+    std::string drops;
+    std::string sections;
+};
+
+DropAndSectionFiles DropAndSectionFile()
+{
+    DropAndSectionFiles files;
+    std::FILE *drops = TemporaryFile(files.drops);
+    std::FILE *sections = TemporaryFile(files.sections);
+    std::string drop, section;
+    for (int line = 0; line < kLines; ++line) {
+        DropAndSectionLines(line, drop, section);
+        std::fprintf(drops, "%s\n", drop.c_str());
+        std::fprintf(sections, "%s\n", section.c_str());
+    }
+    Close(drops);
+    Close(sections);
     return files;
 }
 
@@ -261,6 +314,36 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// A program's arguments and the file it reads.
+struct Run {
+    std::vector<const char *> arguments;
+    std::string input;
+};
+
+// CPU time per line of `ours` against `theirs` in alternating runs: the
+// medians, and the median of the paired ratios, held to 1. The inputs are
+// removed afterwards.
+void PrintCpuComparison(const std::string &figure, const Run &ours, const Run &theirs)
+{
+    std::vector<double> perLine, baseline, ratios;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        double a = 0, b = 0;
+        if (pair % 2 == 0) {
+            a = RunOnce(ours.arguments, ours.input, 0).cpu;
+            b = RunOnce(theirs.arguments, theirs.input, 0).cpu;
+        } else {
+            b = RunOnce(theirs.arguments, theirs.input, 0).cpu;
+            a = RunOnce(ours.arguments, ours.input, 0).cpu;
+        }
+        perLine.push_back(a / kLines);
+        baseline.push_back(b / kLines);
+        ratios.push_back(a / b);
+    }
+    unlink(ours.input.c_str());
+    unlink(theirs.input.c_str());
+    bench::PrintRatioRow(figure, Median(perLine), Median(baseline), Median(ratios), 1.0);
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -286,29 +369,15 @@ int main(int argc, char *argv[])
     bench::PrintRateRow("veltarin-calc --batch, 10⁵ lines of gauge, heater, drop, section" + backend,
                         kLines / medianSeconds(BatchFile(kNewCalculations)), "lines", kLines / 2.0);
 
-    // Every line of the mix computes: status 0.
+    // Every line of the mixes computes: status 0.
+    const std::vector<const char *> batch = {program, "--batch", "--separator", "."};
     const MixFiles mix = MixFile();
     std::string awkName(awk);
     awkName = awkName.substr(awkName.find_last_of('/') + 1);
-    std::vector<double> ours, theirs, ratios;
-    for (int pair = 0; pair < kPairs; ++pair) {
-        const auto runOurs = [&] { return RunOnce({program, "--batch", "--separator", "."}, mix.calculations, 0).cpu; };
-        const auto runTheirs = [&] { return RunOnce({awk, kAwkProgram}, mix.arithmetic, 0).cpu; };
-        double a = 0, b = 0;
-        if (pair % 2 == 0) {
-            a = runOurs();
-            b = runTheirs();
-        } else {
-            b = runTheirs();
-            a = runOurs();
-        }
-        ours.push_back(a / kLines);
-        theirs.push_back(b / kLines);
-        ratios.push_back(a / b);
-    }
-    unlink(mix.calculations.c_str());
-    unlink(mix.arithmetic.c_str());
-    bench::PrintRatioRow("veltarin-calc --batch vs " + awkName + ", CPU time per line of the eight calculations" + backend,
-                         Median(ours), Median(theirs), Median(ratios), 1.0);
+    PrintCpuComparison("veltarin-calc --batch vs " + awkName + ", CPU time per line of the eight calculations" + backend,
+                       {batch, mix.calculations}, {{awk, kAwkProgram}, mix.arithmetic});
+    const DropAndSectionFiles runs = DropAndSectionFile();
+    PrintCpuComparison("veltarin-calc --batch, CPU time per section line vs per drop line of the same shape" + backend,
+                       {batch, runs.sections}, {batch, runs.drops});
     return 0;
 }

@@ -1105,8 +1105,8 @@ private slots:
     }
     void warnings() { CompareRun(); }
 
-    // One Result computed into request after request holds only the last
-    // answer: nothing of an earlier one (fields, warnings, error) remains.
+    // One Result computed into batch line after batch line holds only the
+    // last answer: nothing of an earlier one (fields, warnings, error) remains.
     void reusedResult()
     {
         const QList<QStringList> requests = {
@@ -1128,8 +1128,9 @@ private slots:
         for (const QStringList &arguments : requests) {
             const cli::Invocation invocation = cli::ReadArguments(arguments);
             QCOMPARE(invocation.usageError, QString());
-            const cli::Result fresh = cli::Compute(invocation.request, u',', invocation.explain);
-            cli::Compute(invocation.request, u',', invocation.explain, reused);
+            cli::Result fresh;
+            cli::ComputeBatchLine(invocation.request, u',', fresh);
+            cli::ComputeBatchLine(invocation.request, u',', reused);
             QCOMPARE(reused.computed, fresh.computed);
             QCOMPARE(reused.error, fresh.error);
             QCOMPARE(reused.fields.size(), fresh.fields.size());
@@ -1137,7 +1138,6 @@ private slots:
                 QCOMPARE(QStringView(reused.fields[i].label), QStringView(fresh.fields[i].label));
                 QCOMPARE(QStringView(reused.fields[i].value.View()), QStringView(fresh.fields[i].value.View()));
                 QCOMPARE(QStringView(reused.fields[i].unit), QStringView(fresh.fields[i].unit));
-                QVERIFY(reused.fields[i].shown == fresh.fields[i].shown);
             }
             QCOMPARE(reused.listing, fresh.listing);
             QCOMPARE(reused.warnings, fresh.warnings);
@@ -1332,8 +1332,6 @@ private slots:
                 values << line.section(QStringLiteral(" = "), -1).section(u' ', 0, 0);
         QVERIFY(!values.isEmpty());
         for (const cli::Field &field : computed.fields) {
-            if (field.shown == cli::Shown::InBatch)
-                continue;
             const QString label = QStringView(field.label).toString(), value = QStringView(field.value.View()).toString();
             if (label == result)
                 QCOMPARE(values.back(), value);

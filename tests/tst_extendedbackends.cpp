@@ -164,6 +164,8 @@ public:
     friend BackendNumber operator*(BackendNumber a, BackendNumber b) { return Of(Checked::Multiply(a.value_, b.value_)); }
     friend BackendNumber operator/(BackendNumber a, BackendNumber b) { return Of(Checked::Divide(a.value_, b.value_)); }
     friend BackendNumber sqrt(BackendNumber a) { return Of(Checked::SquareRoot(a.value_)); }
+    // Equal by their encodings, as two numbers that are neither zero nor NaN are.
+    friend bool operator==(BackendNumber a, BackendNumber b) { return a.Encoding() == b.Encoding(); }
 
 private:
     using Checked = CheckedArithmetic<Backend>;

@@ -107,6 +107,8 @@ Number DesignCurrent(Number power, Number voltage, Number cosPhi, bool threePhas
 template <class Number>
 Hundredths TemperatureFactor(Number ambient, int reference)
 {
+    if (ambient == Number(reference))
+        return 100;  // the table's own temperature, the usual case: sqrt(1)
     const Number root = sqrt((Number(kConductorTemperature) - ambient) / Number(kConductorTemperature - reference));
     const Number half = Number(1) / Number(2);
     return static_cast<Hundredths>(extended::WholePart(((root * Number(100)) + half).Encoding()));

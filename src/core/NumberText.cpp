@@ -424,6 +424,10 @@ void WriteDigitsBackwards(std::uint64_t value, std::size_t count, char16_t *end)
 std::size_t FormatDecimal(std::uint64_t value, int decimals, char16_t separator, char16_t *out)
 {
     static constexpr auto kTens = PowersOf<std::uint64_t, 20>(10);
+    if (value % kTens[static_cast<std::size_t>(decimals)] == 0) {  // a whole number, the usual case
+        value /= kTens[static_cast<std::size_t>(decimals)];
+        decimals = 0;
+    }
     while (decimals > 0 && value % 10 == 0) {  // the fraction's trailing zeros
         value /= 10;
         --decimals;

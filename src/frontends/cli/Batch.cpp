@@ -63,19 +63,15 @@ public:
         ReadBatchLine(words_.words, invocation_);
         if (!invocation_.usageError.isEmpty())
             return Failed(invocation_.usageError);
-        Compute(invocation_.request, invocation_.separator.value_or(separator_), false, result_);
+        ComputeBatchLine(invocation_.request, invocation_.separator.value_or(separator_), result_);
         for (const QString &warning : result_.warnings)
             (err_ << kWarning << u"строка " << number << u": " << warning).EndLine();
         if (!result_.computed)
             return Failed(result_.error);
-        bool first = true;
         for (const Field &field : result_.fields) {
-            if (field.shown == Shown::OnItsLine)
-                continue;
-            if (!first)
-                out_ << u"\t";
+            if (&field != &result_.fields.front())
+                out_ << '\t';
             out_ << QStringView(field.value.View());
-            first = false;
         }
         out_.EndLine();
         return true;

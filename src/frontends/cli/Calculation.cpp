@@ -150,6 +150,10 @@ bool Computed(const calc::Outcome &outcome, const ReadOrder &order, const calc::
     return result.computed;
 }
 
+// Where a value is written: on a line of its own and as a field of a batch's
+// line, or only one of the two.
+enum class Shown { Always, OnItsLine, InBatch };
+
 // A field's label or unit: the program's own literal, whose length the
 // compiler counts, or a constant view.
 class Caption {
@@ -177,30 +181,42 @@ public:
 
     void Text(Caption label, std::u16string_view value, Caption unit = {}, Shown shown = Shown::Always)
     {
-        if (count_ == result_.fields.size())
-            result_.fields.emplace_back();
-        Field &field = result_.fields[count_++];
-        field.label = label.Text();
-        field.value.Assign(value);
-        field.unit = unit.Text();
-        field.shown = shown;
+        if (Field *field = Next(label, unit, shown))
+            field->value.Assign(value);
     }
     void Number(Caption label, Extended value, Caption unit = {}, Shown shown = Shown::Always)
     {
-        char16_t text[numbertext::kMaxFormattedLength];
-        Text(label, {text, numbertext::FormatNumber(value, separator_, text)}, unit, shown);
+        if (Field *field = Next(label, unit, shown))
+            field->value.Write([&](char16_t *out) { return numbertext::FormatNumber(value, separator_, out); });
     }
     // `value` / 10^decimals, exactly.
     void Decimal(Caption label, std::int64_t value, int decimals, Caption unit = {}, Shown shown = Shown::Always)
     {
-        char16_t text[numbertext::kMaxFormattedLength];
-        Text(label, {text, numbertext::FormatDecimal(static_cast<std::uint64_t>(value), decimals, separator_, text)}, unit,
-             shown);
+        if (Field *field = Next(label, unit, shown))
+            field->value.Write([&](char16_t *out) {
+                return numbertext::FormatDecimal(static_cast<std::uint64_t>(value), decimals, separator_, out);
+            });
     }
     // A batch's field left empty.
     void Empty() { Text({}, {}, {}, Shown::InBatch); }
 
 private:
+    static_assert(FieldText::kInPlace >= numbertext::kMaxFormattedLength);
+
+    // The next field, its value still to be written; null for a value the
+    // result's form does not show, which is then not even written.
+    Field *Next(Caption label, Caption unit, Shown shown)
+    {
+        if (shown == (result_.form == Form::Lines ? Shown::InBatch : Shown::OnItsLine))
+            return nullptr;
+        if (count_ == result_.fields.size())
+            result_.fields.emplace_back();
+        Field &field = result_.fields[count_++];
+        field.label = label.Text();
+        field.unit = unit.Text();
+        return &field;
+    }
+
     Result &result_;
     char16_t separator_;
     std::size_t count_ = 0;
@@ -545,17 +561,13 @@ void FieldText::Assign(std::u16string_view text)
     }
 }
 
-Result Compute(const Request &request, char16_t separator, bool explain)
-{
-    Result result;
-    Compute(request, separator, explain, result);
-    return result;
-}
+namespace {
 
 // Without --explain no trace is passed: the core then records nothing.
-void Compute(const Request &request, char16_t separator, bool explain, Result &result)
+void Run(const Request &request, char16_t separator, bool explain, Form form, Result &result)
 {
     Clear(result);
+    result.form = form;
     calc::Trace trace;
     calc::Trace *tracing = explain ? &trace : nullptr;
     Texts in(request, separator);
@@ -570,6 +582,20 @@ void Compute(const Request &request, char16_t separator, bool explain, Result &r
         result.working = ToQStringList(calc::TraceText(trace, separator));
     if (!result.computed)
         result.fields.clear();
+}
+
+}  // namespace
+
+Result Compute(const Request &request, char16_t separator, bool explain)
+{
+    Result result;
+    Run(request, separator, explain, Form::Lines, result);
+    return result;
+}
+
+void ComputeBatchLine(const Request &request, char16_t separator, Result &result)
+{
+    Run(request, separator, false, Form::BatchLine, result);
 }
 
 }  // namespace cli

@@ -21,8 +21,6 @@ QString Lines(const std::vector<Field> &fields)
 {
     QString lines;
     for (const Field &field : fields) {
-        if (field.shown == Shown::InBatch)
-            continue;
         if (!field.label.empty())
             lines.append(QStringView(field.label)).append(u'\t');
         lines.append(QStringView(field.value.View()));

@@ -1,8 +1,6 @@
 #include "frontends/cli/TextOutput.h"
 
 #include "frontends/cli/Cli.h"
-#include "bridge/CoreText.h"
-#include "core/Utf8.h"
 
 #include <algorithm>
 #include <ostream>
@@ -10,13 +8,6 @@
 namespace cli {
 
 void LineWriter::Grow(std::size_t count) { bytes_.resize(std::max(2 * bytes_.size(), used_ + count)); }
-
-LineWriter &LineWriter::operator<<(QStringView text)
-{
-    char *const start = Room(utf8::kMaxBytesPerUnit * static_cast<std::size_t>(text.size()));
-    used_ += static_cast<std::size_t>(utf8::Encode(Utf16(text), start) - start);
-    return *this;
-}
 
 LineWriter &LineWriter::operator<<(long number)
 {

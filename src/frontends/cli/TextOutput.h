@@ -5,6 +5,8 @@
 // whole: a line in one write, so that an unbuffered standard error takes it
 // in one call, or many lines of a batch at once.
 
+#include "core/Utf8.h"
+
 #include <QStringView>
 #include <cstddef>
 #include <iosfwd>
@@ -19,7 +21,19 @@ class LineWriter {
 public:
     explicit LineWriter(std::ostream &stream) : stream_(stream) {}
 
-    LineWriter &operator<<(QStringView text);
+    LineWriter &operator<<(QStringView text)
+    {
+        char *const start = Room(utf8::kMaxBytesPerUnit * static_cast<std::size_t>(text.size()));
+        used_ += static_cast<std::size_t>(utf8::Encode({text.utf16(), static_cast<std::size_t>(text.size())}, start) - start);
+        return *this;
+    }
+    // A character below U+0080.
+    LineWriter &operator<<(char ascii)
+    {
+        *Room(1) = ascii;
+        ++used_;
+        return *this;
+    }
     LineWriter &operator<<(long number);
 
     // Ends the line with '\n'; a buffer grown large is handed on.
