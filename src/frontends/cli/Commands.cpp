@@ -159,10 +159,12 @@ std::vector<CommandEntry> CommandTable()
 }
 
 // Equal names: the same UTF-16 units, compared in one memcmp, which for
-// names this short costs less than a call to QStringView's ==.
+// names this short costs less than a call to QStringView's ==; names of
+// another length or first unit, as most choices are, need no call at all.
 bool SameName(QStringView a, QStringView b)
 {
-    return std::equal(a.utf16(), a.utf16() + a.size(), b.utf16(), b.utf16() + b.size());
+    return a.size() == b.size() && (a.empty() || a.front() == b.front()) &&
+           std::equal(a.utf16(), a.utf16() + a.size(), b.utf16(), b.utf16() + b.size());
 }
 
 // The entries of a table by name, found in a step or two: a name's length,
