@@ -239,7 +239,7 @@ SectionRun SectionOn(ExtendedEncoding power, ExtendedEncoding voltage, ExtendedE
     using Number = BackendNumber<Backend>;
     SectionRun run;
     try {
-        run.permissible = calc::Permissible<Number>(millionths).Encoding();
+        run.permissible = calc::FromMillionths<Number>(millionths).Encoding();
         run.temperature = calc::TemperatureFactor(Number::FromEncoding(ambient), reference);
         run.current = calc::DesignCurrent(Number::FromEncoding(power), Number::FromEncoding(voltage), Number::FromEncoding(cosPhi),
                                           threePhase).Encoding();

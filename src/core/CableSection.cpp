@@ -186,14 +186,14 @@ void ComputeFactors(SectionFigures &f, int reference, Trace *trace)
                      sqrt((Extended(kConductorTemperature) - f.ambient) / Extended(kConductorTemperature - reference)));
     f.temperature = TemperatureFactor(f.ambient, reference);
     Record(trace, u"kt", Extended(f.temperature) / 100);
-    f.factor = Extended(static_cast<int>(f.Factor())) / Extended(1000000);
+    f.factor = FromMillionths<Extended>(f.Factor());
     Record(trace, u"k = kN × k4 × kt", f.factor);
 }
 
 Extended PermissibleAt(const SectionFigures &f, int row)
 {
     const int rated = f.table->Current(f.conductor, row, f.column);
-    return Permissible<Extended>(PermissibleMillionths(rated, f.bundled, f.fourCores, f.temperature));
+    return FromMillionths<Extended>(PermissibleMillionths(rated, f.bundled, f.fourCores, f.temperature));
 }
 
 bool Rated(const SectionFigures &f, int row) { return f.table->Current(f.conductor, row, f.column) != 0; }

@@ -13,6 +13,7 @@
 #include "core/Heater.h"
 #include "core/PermissibleCurrents.h"
 #include "core/Trace.h"
+#include "core/WireFormulas.h"
 
 #include <cstdint>
 #include <optional>
@@ -98,7 +99,7 @@ inline Extended SectionArea(const CurrentTable &table, int row) { return Extende
 template <class Number>
 Number DesignCurrent(Number power, Number voltage, Number cosPhi, bool threePhase)
 {
-    const Number line = threePhase ? sqrt(Number(3)) * voltage : voltage;
+    const Number line = threePhase ? wire::SqrtOfThree<Number>() * voltage : voltage;
     return power / (line * cosPhi);
 }
 
@@ -121,11 +122,17 @@ inline std::int64_t PermissibleMillionths(int tableCurrent, Hundredths bundled, 
 {
     return std::int64_t{tableCurrent} * bundled * fourCores * temperature;
 }
+// A count of millionths (a permissible current, a product of factors) as the
+// number nearest to it. The tables end at 830 A and the factors at 1,32: the
+// count stays within an int. A whole number, the usual case, is exact without
+// a division.
 template <class Number>
-Number Permissible(std::int64_t millionths)
+Number FromMillionths(std::int64_t millionths)
 {
-    // The tables end at 830 A and the factors at 1,32: the product stays within an int.
-    return Number(static_cast<int>(millionths)) / Number(1000000);
+    constexpr int kMillion = 1000000;
+    if (millionths % kMillion == 0)
+        return Number(static_cast<int>(millionths / kMillion));
+    return Number(static_cast<int>(millionths)) / Number(kMillion);
 }
 
 struct SectionFigures {

@@ -12,10 +12,9 @@ using namespace wire::unit;
 
 void ComputeDrop(DropFigures &f, Measure measure, bool threePhase, Trace *trace, Loss loss)
 {
-    static const Extended sqrtOfThree = sqrt(Extended(3));
     f.resistance = wire::Resistance(f.resistivity, f.wire, f.length, measure);
     Record(trace, u"R1", f.resistance, kOhm);
-    f.factor = threePhase ? sqrtOfThree : Extended(2);
+    f.factor = threePhase ? wire::SqrtOfThree<Extended>() : Extended(2);
     Record(trace, u"k", f.factor);
     f.drop = (f.factor * f.current) * f.resistance;
     Record(trace, u"ΔU", f.drop, kVolt);

@@ -14,6 +14,15 @@
 
 namespace wire {
 
+// sqrt(3), the line voltage over the phase voltage, worked out once for each
+// kind of number.
+template <class Number>
+const Number &SqrtOfThree()
+{
+    static const Number root = sqrt(Number(3));
+    return root;
+}
+
 // The units the working writes.
 namespace unit {
 inline constexpr std::u16string_view kOhm = u"Ом";

@@ -158,13 +158,20 @@ std::vector<CommandEntry> CommandTable()
     return commands;
 }
 
-// Equal names: the same UTF-16 units, compared in one memcmp, which for
-// names this short costs less than a call to QStringView's ==; names of
-// another length or first unit, as most choices are, need no call at all.
+// Equal names: the same UTF-16 units. Short ones, as the choices' words
+// are, are compared unit by unit; longer ones in one memcmp, which for names
+// this short costs less than a call to QStringView's ==.
 bool SameName(QStringView a, QStringView b)
 {
-    return a.size() == b.size() && (a.empty() || a.front() == b.front()) &&
-           std::equal(a.utf16(), a.utf16() + a.size(), b.utf16(), b.utf16() + b.size());
+    constexpr qsizetype kShort = 4;
+    if (a.size() != b.size())
+        return false;
+    if (a.size() > kShort)
+        return std::equal(a.utf16(), a.utf16() + a.size(), b.utf16());
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
 }
 
 // The entries of a table by name, found in a step or two: a name's length,
