@@ -221,45 +221,27 @@ std::string BatchFile(const char *const (&calculations)[kinds])
     return path;
 }
 
-struct MixFiles {
-    std::string calculations;
-    std::string arithmetic;
+// Two files of kLines lines, line `line` of each as `lines(line, first,
+// second)` writes them: the same calculations for two programs, or two
+// calculations for one.
+struct FilePair {
+    std::string first;
+    std::string second;
 };
 
-MixFiles MixFile()
+FilePair LineFiles(void (*lines)(int, std::string &, std::string &))
 {
-    MixFiles files;
-    std::FILE *calculations = TemporaryFile(files.calculations);
-    std::FILE *arithmetic = TemporaryFile(files.arithmetic);
-    std::string calculation, formula;
+    FilePair files;
+    std::FILE *first = TemporaryFile(files.first);
+    std::FILE *second = TemporaryFile(files.second);
+    std::string firstLine, secondLine;
     for (int line = 0; line < kLines; ++line) {
-        MixLine(line, calculation, formula);
-        std::fprintf(calculations, "%s\n", calculation.c_str());
-        std::fprintf(arithmetic, "%s\n", formula.c_str());
+        lines(line, firstLine, secondLine);
+        std::fprintf(first, "%s\n", firstLine.c_str());
+        std::fprintf(second, "%s\n", secondLine.c_str());
     }
-    Close(calculations);
-    Close(arithmetic);
-    return files;
-}
-
-struct DropAndSectionFiles {
-    std::string drops;
-    std::string sections;
-};
-
-DropAndSectionFiles DropAndSectionFile()
-{
-    DropAndSectionFiles files;
-    std::FILE *drops = TemporaryFile(files.drops);
-    std::FILE *sections = TemporaryFile(files.sections);
-    std::string drop, section;
-    for (int line = 0; line < kLines; ++line) {
-        DropAndSectionLines(line, drop, section);
-        std::fprintf(drops, "%s\n", drop.c_str());
-        std::fprintf(sections, "%s\n", section.c_str());
-    }
-    Close(drops);
-    Close(sections);
+    Close(first);
+    Close(second);
     return files;
 }
 
@@ -371,13 +353,13 @@ int main(int argc, char *argv[])
 
     // Every line of the mixes computes: status 0.
     const std::vector<const char *> batch = {program, "--batch", "--separator", "."};
-    const MixFiles mix = MixFile();
+    const FilePair mix = LineFiles(MixLine);  // the calculations, then the arithmetic
     std::string awkName(awk);
     awkName = awkName.substr(awkName.find_last_of('/') + 1);
     PrintCpuComparison("veltarin-calc --batch vs " + awkName + ", CPU time per line of the eight calculations" + backend,
-                       {batch, mix.calculations}, {{awk, kAwkProgram}, mix.arithmetic});
-    const DropAndSectionFiles runs = DropAndSectionFile();
+                       {batch, mix.first}, {{awk, kAwkProgram}, mix.second});
+    const FilePair runs = LineFiles(DropAndSectionLines);  // the drops, then the sections
     PrintCpuComparison("veltarin-calc --batch, CPU time per section line vs per drop line of the same shape" + backend,
-                       {batch, runs.sections}, {batch, runs.drops});
+                       {batch, runs.second}, {batch, runs.first});
     return 0;
 }

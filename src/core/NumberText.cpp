@@ -424,24 +424,22 @@ void WriteDigitsBackwards(std::uint64_t value, std::size_t count, char16_t *end)
 std::size_t FormatDecimal(std::uint64_t value, int decimals, char16_t separator, char16_t *out)
 {
     static constexpr auto kTens = PowersOf<std::uint64_t, 20>(10);
-    if (value % kTens[static_cast<std::size_t>(decimals)] == 0) {  // a whole number, the usual case
-        value /= kTens[static_cast<std::size_t>(decimals)];
-        decimals = 0;
-    }
-    while (decimals > 0 && value % 10 == 0) {  // the fraction's trailing zeros
-        value /= 10;
-        --decimals;
-    }
-    const std::uint64_t whole = value / kTens[static_cast<std::size_t>(decimals)];
+    const std::uint64_t scale = kTens[static_cast<std::size_t>(decimals)];
+    const std::uint64_t whole = value / scale;
+    std::uint64_t fraction = value % scale;
     std::size_t wholeDigits = 1;
     while (wholeDigits < kTens.size() && whole >= kTens[wholeDigits])
         ++wholeDigits;
     WriteDigitsBackwards(whole, wholeDigits, out + wholeDigits);
-    if (decimals == 0)
+    if (fraction == 0)
         return wholeDigits;
+    while (fraction % 10 == 0) {  // the fraction's trailing zeros
+        fraction /= 10;
+        --decimals;
+    }
     out[wholeDigits] = separator;
     const std::size_t length = wholeDigits + 1 + static_cast<std::size_t>(decimals);
-    WriteDigitsBackwards(value, static_cast<std::size_t>(decimals), out + length);
+    WriteDigitsBackwards(fraction, static_cast<std::size_t>(decimals), out + length);
     return length;
 }
 

@@ -260,11 +260,11 @@ void CheckSection(const Request &request, Findings &findings)
     if (request.Has(MaxDrop) && !request.Has(Length))
         findings.Missing(QStringLiteral("--max-drop задается только с --length"));
     Excluding(request, Wires, Cores, findings);
-    // The laying's word, once it is known: a wrong word is reported with the choices.
-    const ChoiceEntry *laying = request.Has(Laying) ? FindChoice(EntryOf(Laying), request.Value(Laying)) : nullptr;
-    if (laying && request.Has(Wires) && laying->value != static_cast<int>(calc::Laying::Pipe))
+    // The laying, once its word is known: a wrong word is reported with the choices.
+    const int laying = request.Has(Laying) ? request.chosen[Index(Laying)] : Request::kNoChoice;
+    if (laying != Request::kNoChoice && request.Has(Wires) && laying != static_cast<int>(calc::Laying::Pipe))
         findings.Conflict(QStringLiteral("--wires задается только с --laying pipe"));
-    if (laying && request.Has(Cores) && laying->value == static_cast<int>(calc::Laying::Open))
+    if (laying != Request::kNoChoice && request.Has(Cores) && laying == static_cast<int>(calc::Laying::Open))
         findings.Conflict(QStringLiteral("--cores не задается с --laying open"));
     if (!request.Has(Laying))
         findings.Missing(QStringLiteral("не задан параметр --laying"));
@@ -282,26 +282,27 @@ void Check(const CommandEntry &command, const Request &request, std::span<const 
     }
 }
 
-// Each choice given as its value; the error names the choices of an option
-// given another word.
+// Each choice given as its value, kNoChoice for another word; the error
+// names the choices of the first option given another word.
 QString ReadChoices(Request &request, std::span<const Option> given)
 {
+    QString error;
     for (Option option : given) {
         const OptionEntry &entry = EntryOf(option);
         if (entry.kind != OptionKind::Choice)
             continue;
         const QStringView word = request.Value(option);
-        if (const ChoiceEntry *choice = FindChoice(entry, word)) {
-            request.chosen[Index(option)] = choice->value;
+        const ChoiceEntry *choice = FindChoice(entry, word);
+        request.chosen[Index(option)] = choice ? choice->value : Request::kNoChoice;
+        if (choice || !error.isEmpty())
             continue;
-        }
         QStringList words;
         for (const ChoiceEntry &each : entry.choices)
             words << each.word.toString();
-        return QStringLiteral("у параметра ") + entry.name.toString() + QStringLiteral(" нет значения ") + Quoted(word) +
-               QStringLiteral(": есть ") + words.join(QStringLiteral(", "));
+        error = QStringLiteral("у параметра ") + entry.name.toString() + QStringLiteral(" нет значения ") + Quoted(word) +
+                QStringLiteral(": есть ") + words.join(QStringLiteral(", "));
     }
-    return {};
+    return error;
 }
 
 // The readings below write what the arguments ask for into an invocation
@@ -341,12 +342,14 @@ QString ReadCalculation(const Walk &walk, Invocation &invocation)
     if (!request.command)
         return UnknownCommand(*walk.command);
     const CommandEntry &command = *request.command;
+    // The choices are read first, for the checks; a wrong word is reported after what the checks find.
+    const QString choiceError = ReadChoices(request, walk.Given());
     Findings findings(false);
     Check(command, request, walk.Given(), findings);
     if (findings.Done())
         return findings.First();
-    if (QString error = ReadChoices(request, walk.Given()); !error.isEmpty())
-        return error;
+    if (!choiceError.isEmpty())
+        return choiceError;
     if (request.Has(Option::Material)) {
         const QStringView name = request.Value(Option::Material);
         request.materialRow = FindMaterialRow(command.materials, name);
@@ -455,8 +458,10 @@ void ReadBatchLine(std::span<const QStringView> words, Invocation &invocation)
 
 bool Compatible(const CommandEntry &command, const Request &request, std::span<const Option> given)
 {
+    Request read = request;
+    ReadChoices(read, given);
     Findings findings(true);
-    Check(command, request, given, findings);
+    Check(command, read, given, findings);
     return !findings.Done();
 }
 

@@ -33,6 +33,9 @@ struct Request {
         given.set(Index(option));
         values[Index(option)] = value;
     }
+    // What `chosen` holds for a choice given a word that is none of its choices.
+    static constexpr int kNoChoice = -1;
+
     // The value of the choice given for `option`.
     template <typename Enum>
     Enum Chosen(Option option) const

@@ -174,8 +174,16 @@ private:
 // at its end the fields an earlier result had beyond these are dropped.
 class FieldWriter {
 public:
-    FieldWriter(Result &result, char16_t separator) : result_(result), separator_(separator) { result.computed = true; }
-    ~FieldWriter() { result_.fields.resize(count_); }
+    FieldWriter(Result &result, char16_t separator)
+        : result_(result), separator_(separator), existing_(result.fields.size())
+    {
+        result.computed = true;
+    }
+    ~FieldWriter()
+    {
+        if (count_ != existing_)
+            result_.fields.resize(count_);
+    }
     FieldWriter(const FieldWriter &) = delete;
     FieldWriter &operator=(const FieldWriter &) = delete;
 
@@ -209,8 +217,10 @@ private:
     {
         if (shown == (result_.form == Form::Lines ? Shown::InBatch : Shown::OnItsLine))
             return nullptr;
-        if (count_ == result_.fields.size())
+        if (count_ == existing_) {
             result_.fields.emplace_back();
+            ++existing_;
+        }
         Field &field = result_.fields[count_++];
         field.label = label.Text();
         field.unit = unit.Text();
@@ -219,6 +229,7 @@ private:
 
     Result &result_;
     char16_t separator_;
+    std::size_t existing_;  // the fields the storage has
     std::size_t count_ = 0;
 };
 
