@@ -4,8 +4,8 @@
 //     them: the median rate over several runs, start-up included;
 //   - 10^5 lines of the eight calculations against awk computing the same
 //     formulas from the same numbers and printing them with "%.15g": CPU
-//     time per line (user and system, from wait4) of alternating runs, and
-//     the median of the paired ratios;
+//     time per line (user and system, from wait4) of alternating runs, each
+//     program's fastest run, and their ratio;
 //   - 10^5 section lines against 10^5 voltage drop lines of the same shapes
 //     (the same number of options, with and without a voltage, a length, a
 //     material), measured the same way.
@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kLines = 100000;
 constexpr int kRuns = 5;
-constexpr int kPairs = 7;
+constexpr int kPairs = 11;
 
 // The eight calculations with everyday numbers, and lines that fail.
 const char *const kCalculations[] = {
@@ -302,12 +302,15 @@ struct Run {
     std::string input;
 };
 
-// CPU time per line of `ours` against `theirs` in alternating runs: the
-// medians, and the median of the paired ratios, held to 1. The inputs are
-// removed afterwards.
+// CPU time per line of `ours` against `theirs` in alternating runs: each
+// one's fastest run, the one least slowed by the rest of the machine, and
+// their ratio, held to 1. On a shared machine whose speed changes from one
+// tenth of a second to the next, the fastest runs agree from one call to the
+// next where the medians of paired ratios do not. The inputs are removed
+// afterwards.
 void PrintCpuComparison(const std::string &figure, const Run &ours, const Run &theirs)
 {
-    std::vector<double> perLine, baseline, ratios;
+    double fastest = 0, baselineFastest = 0;
     for (int pair = 0; pair < kPairs; ++pair) {
         double a = 0, b = 0;
         if (pair % 2 == 0) {
@@ -317,13 +320,12 @@ void PrintCpuComparison(const std::string &figure, const Run &ours, const Run &t
             b = RunOnce(theirs.arguments, theirs.input, 0).cpu;
             a = RunOnce(ours.arguments, ours.input, 0).cpu;
         }
-        perLine.push_back(a / kLines);
-        baseline.push_back(b / kLines);
-        ratios.push_back(a / b);
+        fastest = pair == 0 ? a : std::min(fastest, a);
+        baselineFastest = pair == 0 ? b : std::min(baselineFastest, b);
     }
     unlink(ours.input.c_str());
     unlink(theirs.input.c_str());
-    bench::PrintRatioRow(figure, Median(perLine), Median(baseline), Median(ratios), 1.0);
+    bench::PrintRatioRow(figure, fastest / kLines, baselineFastest / kLines, fastest / baselineFastest, 1.0);
 }
 
 }  // namespace

@@ -250,7 +250,7 @@ bool SectionByDrop(SectionFigures &f, bool threePhase, Trace *trace)
 void ChooseSection(SectionFigures &f, Trace *trace)
 {
     f.sectionRow = f.dropRow ? std::max(*f.dropRow, f.heatingRow) : f.heatingRow;
-    f.permissible = PermissibleAt(f, f.sectionRow);
+    f.permissible = f.sectionRow == f.heatingRow ? f.heatingPermissible : PermissibleAt(f, f.sectionRow);
     Record(trace, u"Iдоп", f.permissible, kAmpere);
     if (f.drop) {
         Record(trace, u"ΔU", *f.drop, kVolt);
@@ -374,7 +374,7 @@ void Run(const SectionRequest &request, Stages &stages, Trace *trace, char16_t s
     } else if (!byDrop) {
         stages.Report(kNoSectionByDrop);
         result.message = NoSectionByDrop(f, separator);
-    } else {
+    } else if (f.breaker || f.length) {  // what the warnings are about
         result.warnings = SectionWarnings(f, separator);
     }
 }

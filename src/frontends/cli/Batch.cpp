@@ -68,11 +68,7 @@ public:
             (err_ << kWarning << u"строка " << number << u": " << warning).EndLine();
         if (!result_.computed)
             return Failed(result_.error);
-        for (const Field &field : result_.fields) {
-            if (&field != &result_.fields.front())
-                out_ << '\t';
-            out_ << QStringView(field.value.View());
-        }
+        out_.Joined(result_.fields, '\t', [](const Field &field) { return field.value.View(); });
         out_.EndLine();
         return true;
     }

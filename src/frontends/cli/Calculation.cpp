@@ -206,7 +206,11 @@ public:
             });
     }
     // A batch's field left empty.
-    void Empty() { Text({}, {}, {}, Shown::InBatch); }
+    void Empty()
+    {
+        if (Field *field = Next({}, {}, Shown::InBatch))
+            field->value.Write([](char16_t *) { return std::size_t{0}; });
+    }
 
 private:
     static_assert(FieldText::kInPlace >= numbertext::kMaxFormattedLength);

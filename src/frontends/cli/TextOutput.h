@@ -9,6 +9,7 @@
 
 #include <QStringView>
 #include <cstddef>
+#include <iterator>
 #include <iosfwd>
 #include <string>
 
@@ -35,6 +36,24 @@ public:
         return *this;
     }
     LineWriter &operator<<(long number);
+    // The texts `text(item)` of `items`, `separator` (below U+0080) between
+    // each two, encoded in one go.
+    template <class Items, class Text>
+    LineWriter &Joined(const Items &items, char separator, Text text)
+    {
+        std::size_t most = std::size(items);
+        for (const auto &item : items)
+            most += utf8::kMaxBytesPerUnit * text(item).size();
+        char *const start = Room(most);
+        char *out = start;
+        for (const auto &item : items) {
+            if (&item != &*std::begin(items))
+                *out++ = separator;
+            out = utf8::Encode(text(item), out);
+        }
+        used_ += static_cast<std::size_t>(out - start);
+        return *this;
+    }
 
     // Ends the line with '\n'; a buffer grown large is handed on.
     void EndLine();
