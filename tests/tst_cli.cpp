@@ -12,6 +12,7 @@
 #include "frontends/cli/Cli.h"
 #include "frontends/cli/MaterialNames.h"
 #include "frontends/cli/ShellWords.h"
+#include "frontends/cli/TextOutput.h"
 #include "frontends/cli/Utf8.h"
 #include "core/CableSection.h"
 #include "core/Heater.h"
@@ -485,9 +486,11 @@ private slots:
         cli::DecodeUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), text);
         QCOMPARE(text, QString::fromUtf8(bytes));
         for (const QString &written : {text, text + QChar(0xD800) + u'x'}) {
-            std::string out = "x";
-            cli::AppendUtf8(written, out);
-            QCOMPARE(QByteArray::fromStdString(out), "x" + written.toUtf8());
+            std::ostringstream out;
+            cli::LineWriter writer(out);
+            writer << u"x" << written;
+            writer.Write();
+            QCOMPARE(QByteArray::fromStdString(out.str()), "x" + written.toUtf8());
         }
     }
 

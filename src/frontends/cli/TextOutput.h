@@ -28,13 +28,6 @@ public:
         used_ += static_cast<std::size_t>(utf8::Encode({text.utf16(), static_cast<std::size_t>(text.size())}, start) - start);
         return *this;
     }
-    // A character below U+0080.
-    LineWriter &operator<<(char ascii)
-    {
-        *Room(1) = ascii;
-        ++used_;
-        return *this;
-    }
     LineWriter &operator<<(long number);
     // The texts `text(item)` of `items`, `separator` (below U+0080) between
     // each two, encoded in one go.

@@ -43,9 +43,4 @@ void DecodeUtf8(std::string_view bytes, QString &text)
         text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-void AppendUtf8(QStringView text, std::string &bytes)
-{
-    utf8::Append(std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size())), bytes);
-}
-
 }  // namespace cli
