@@ -10,6 +10,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace cli {
 namespace {
@@ -64,7 +65,7 @@ public:
         if (!invocation_.usageError.isEmpty())
             return Failed(invocation_.usageError);
         ComputeBatchLine(invocation_.request, invocation_.separator.value_or(separator_), result_);
-        for (const QString &warning : result_.warnings)
+        for (const QString &warning : std::as_const(result_.warnings))
             (err_ << kWarning << u"строка " << number << u": " << warning).EndLine();
         if (!result_.computed)
             return Failed(result_.error);

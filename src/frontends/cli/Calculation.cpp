@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -169,6 +170,28 @@ private:
     std::u16string_view text_;
 };
 
+// The text of `value` / 10^decimals, exactly, kept in place: written once
+// where a result shows it twice.
+class DecimalText {
+public:
+    DecimalText(std::int64_t value, int decimals, char16_t separator)
+        : size_(numbertext::FormatDecimal(static_cast<std::uint64_t>(value), decimals, separator, units_.data()))
+    {
+    }
+    std::u16string_view View() const { return {units_.data(), size_}; }
+    // Copies the text to `out`, which has room for kMaxFormattedLength
+    // units, in one move of a fixed size; returns its length.
+    std::size_t CopyTo(char16_t *out) const
+    {
+        std::memcpy(out, units_.data(), sizeof units_);
+        return size_;
+    }
+
+private:
+    std::array<char16_t, numbertext::kMaxFormattedLength> units_;
+    std::size_t size_;
+};
+
 // A result's values written into its fields one after another, in the
 // storage the fields have, so that a batch allocates little for each line;
 // at its end the fields an earlier result had beyond these are dropped.
@@ -204,6 +227,12 @@ public:
             field->value.Write([&](char16_t *out) {
                 return numbertext::FormatDecimal(static_cast<std::uint64_t>(value), decimals, separator_, out);
             });
+    }
+    // A text written before, shown again.
+    void Decimal(Caption label, const DecimalText &text, Caption unit = {})
+    {
+        if (Field *field = Next(label, unit, Shown::Always))
+            field->value.Write([&](char16_t *out) { return text.CopyTo(out); });
     }
     // A batch's field left empty.
     void Empty()
@@ -478,11 +507,6 @@ constexpr int kSectionDecimals = 2;
 constexpr int kFactorDecimals = 2;
 constexpr int kProductDecimals = 6;
 
-QString Decimal(std::int64_t value, int decimals, char16_t separator)
-{
-    char16_t text[numbertext::kMaxFormattedLength];
-    return ToQString({text, numbertext::FormatDecimal(static_cast<std::uint64_t>(value), decimals, separator, text)});
-}
 
 // The table of the permissible currents: its caption, the columns' headings,
 // then a line per section, "—" where a column has no rating.
@@ -498,7 +522,7 @@ void SectionTable(const Request &request, const Texts &in, char16_t separator, R
         headings << ToQString(heading);
     result.listing << headings.join(u'\t');
     for (int row = 0; row < table.Rows(); ++row) {
-        QStringList cells = {Decimal(table.sections[static_cast<std::size_t>(row)], kSectionDecimals, separator)};
+        QStringList cells = {ToQString(DecimalText(table.sections[static_cast<std::size_t>(row)], kSectionDecimals, separator).View())};
         for (int column = 0; column < table.Columns(); ++column)
             cells << ToQString(calc::CellText(table, conductor, row, column));
         result.listing << cells.join(u'\t');
@@ -520,13 +544,21 @@ void SectionFields(const calc::SectionFigures &f, char16_t separator, Result &re
         write.Decimal(u"коэффициент k4 (четырехжильный кабель)", f.fourCores, kFactorDecimals, {}, Shown::OnItsLine);
     write.Decimal(u"коэффициент kt (температура среды)", f.temperature, kFactorDecimals, {}, Shown::OnItsLine);
     write.Decimal(u"поправочный коэффициент k", f.Factor(), kProductDecimals, {});
-    write.Decimal(u"сечение по нагреву", area(f.heatingRow), kSectionDecimals, squareMillimetre);
-    write.Decimal(u"допустимый ток сечения по нагреву", permissible(f.heatingRow), kProductDecimals, ampere);
+    // The section is most often the one by heating: its figures are then written once and shown twice.
+    const DecimalText heatingArea(area(f.heatingRow), kSectionDecimals, separator);
+    const DecimalText heatingPermissible(permissible(f.heatingRow), kProductDecimals, separator);
+    write.Decimal(u"сечение по нагреву", heatingArea, squareMillimetre);
+    write.Decimal(u"допустимый ток сечения по нагреву", heatingPermissible, ampere);
     if (f.dropRow)
         write.Decimal(u"сечение по потере напряжения", area(*f.dropRow), kSectionDecimals, squareMillimetre,
                       Shown::OnItsLine);
-    write.Decimal(u"сечение", area(f.sectionRow), kSectionDecimals, squareMillimetre);
-    write.Decimal(u"допустимый ток", permissible(f.sectionRow), kProductDecimals, ampere);
+    if (f.sectionRow == f.heatingRow) {
+        write.Decimal(u"сечение", heatingArea, squareMillimetre);
+        write.Decimal(u"допустимый ток", heatingPermissible, ampere);
+    } else {
+        write.Decimal(u"сечение", area(f.sectionRow), kSectionDecimals, squareMillimetre);
+        write.Decimal(u"допустимый ток", permissible(f.sectionRow), kProductDecimals, ampere);
+    }
     if (f.drop) {
         write.Number(u"падение напряжения", *f.drop, u"В");
         write.Number(u"падение в процентах", *f.dropPercent, u"%");
