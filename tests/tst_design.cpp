@@ -594,6 +594,8 @@ private slots:
                                                                      << cables << "Одножильный в воздухе" << "";
         QTest::newRow("too many wires: no column") << "section --current 10 --laying pipe --wires 13" << wires << ""
                                                    << "";
+        QTest::newRow("a count of wires that is no whole number: no column") << "section --laying pipe --wires 2,5" << wires
+                                                                             << "" << "";
     }
     void sectionTable()
     {

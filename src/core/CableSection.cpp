@@ -329,6 +329,18 @@ SectionColumn ColumnFor(Laying laying, int cores, int wires, bool threePhase)
     return c;
 }
 
+SectionColumn LayingColumn(const SectionRequest &request, char16_t separator)
+{
+    Stages stages(separator);
+    Inputs in;
+    if (!ReadWires(request, stages, in, nullptr) || (CountsWires(request) && in.wires == 0)) {
+        SectionColumn none;
+        none.error = kWiresOutOfRange;
+        return none;
+    }
+    return ColumnFor(request.laying, request.cores, in.wires, request.threePhase);
+}
+
 namespace {
 
 // Reads, checks and computes into `result`; the outcome is the stages' to finish.

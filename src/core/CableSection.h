@@ -87,6 +87,10 @@ struct SectionColumn {
 // The column for a laying with `cores` (as in SectionRequest, 0 resolved by
 // `threePhase`) and, for single-core wires in a pipe, `wires` loaded (2 to 12).
 SectionColumn ColumnFor(Laying laying, int cores, int wires, bool threePhase);
+// The column of the request's laying alone, its wires read as the
+// calculation reads them, whatever its load: what a table of the currents
+// marks before a load is given.
+SectionColumn LayingColumn(const SectionRequest &request, char16_t separator);
 
 // A section of the table as a number, mm².
 inline Extended SectionArea(const CurrentTable &table, int row) { return Extended(table.sections[static_cast<std::size_t>(row)]) / 100; }

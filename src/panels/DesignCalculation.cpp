@@ -225,16 +225,13 @@ SectionMarks SectionTable(const SectionTexts &in, char16_t separator)
     marks.conductor = in.conductor;
     const bool cables = in.laying == calc::Laying::Air || in.laying == calc::Laying::Ground;
     marks.table = cables ? &calc::kCableCurrents : &calc::kWireCurrents;
-    // The column as the core takes it from the laying's inputs alone, under a load any column carries.
-    calc::SectionRequest laying = Request(in);
-    laying.current = calc::Text(u"1");
-    laying.power = laying.voltage = laying.cosPhi = laying.ambient = laying.length = laying.maxDrop = laying.breaker = {};
-    const calc::SectionOutcome probe = calc::CableSection(laying, separator);
-    if (probe.outcome.ending != calc::Outcome::Ending::Shown)
+    const calc::SectionRequest request = Request(in);
+    const calc::SectionColumn column = calc::LayingColumn(request, separator);
+    if (column.error)
         return marks;
-    marks.table = probe.figures.table;
-    marks.column = probe.figures.column;
-    const calc::SectionOutcome outcome = calc::CableSection(Request(in), separator);
+    marks.table = column.table;
+    marks.column = column.column;
+    const calc::SectionOutcome outcome = calc::CableSection(request, separator);
     if (outcome.outcome.ending == calc::Outcome::Ending::Shown)
         marks.row = outcome.figures.sectionRow;
     return marks;
