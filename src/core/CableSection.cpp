@@ -35,8 +35,12 @@ Extended ResistivityOf(Conductor conductor)
 // the working writes in its separator.
 std::u16string Comma(Extended value) { return NumberText(value, u','); }
 
+// What runs only for the working, a warning or an error is kept apart, cold,
+// from the calculation that a batch runs on every line, so that the code
+// every line runs stays together in the processor's instruction cache.
+
 // "Iдоп (S = 1,5 мм кв.)"
-std::u16string AtSection(std::u16string_view name, const CurrentTable &table, int row)
+[[gnu::cold]] [[gnu::noinline]] std::u16string AtSection(std::u16string_view name, const CurrentTable &table, int row)
 {
     return std::u16string(name) + u" (S = " + Comma(SectionArea(table, row)) + u" мм кв.)";
 }
@@ -140,18 +144,16 @@ const char16_t *Problem(const SectionRequest &request, const SectionFigures &f, 
     return nullptr;
 }
 
-void RecordFormulas(const SectionRequest &request, Trace *trace)
+[[gnu::cold]] [[gnu::noinline]] void RecordFormulas(const SectionRequest &request, Trace &trace)
 {
-    if (!trace)
-        return;
     if (!request.current && request.power)
-        trace->Formula(request.threePhase ? u"I = P / ((sqrt(3) × U) × cos φ); U — линейное напряжение (между фазами)"
-                                          : u"I = P / (U × cos φ)");
-    trace->Formula(u"Iдоп = Iтабл × kN × k4 × kt; kt = sqrt((65 − t) / (65 − t0)) с двумя знаками после запятой");
-    trace->Formula(request.breaker ? u"сечение по нагреву — наименьшее с Iдоп ≥ max(I; Iн)"
-                                   : u"сечение по нагреву — наименьшее с Iдоп ≥ I");
+        trace.Formula(request.threePhase ? u"I = P / ((sqrt(3) × U) × cos φ); U — линейное напряжение (между фазами)"
+                                         : u"I = P / (U × cos φ)");
+    trace.Formula(u"Iдоп = Iтабл × kN × k4 × kt; kt = sqrt((65 − t) / (65 − t0)) с двумя знаками после запятой");
+    trace.Formula(request.breaker ? u"сечение по нагреву — наименьшее с Iдоп ≥ max(I; Iн)"
+                                  : u"сечение по нагреву — наименьшее с Iдоп ≥ I");
     if (request.length)
-        trace->Formula(std::u16string(u"R1 = p × L / S; ") +
+        trace.Formula(std::u16string(u"R1 = p × L / S; ") +
                        (request.threePhase ? u"ΔU = (sqrt(3) × I) × R1" : u"ΔU = (2 × I) × R1") +
                        u"; ΔU% = (ΔU / U) × 100; сечение по потере напряжения — наименьшее не меньше сечения по нагреву "
                        u"с ΔU% ≤ ΔU% доп.");
@@ -166,15 +168,13 @@ Extended Needed(const SectionFigures &f, Trace *trace)
     return *f.breaker;
 }
 
-void RecordColumn(const SectionFigures &f, Trace *trace)
+[[gnu::cold]] [[gnu::noinline]] void RecordColumn(const SectionFigures &f, Trace &trace)
 {
-    if (!trace)
-        return;
     const CurrentTable &table = *f.table;
-    trace->Formula(u"таблица «" + std::u16string(table.caption) + u"» (" + std::u16string(ConductorName(f.conductor)) + u")");
-    trace->Formula(u"столбец: " + std::u16string(table.columns[static_cast<std::size_t>(f.column)]));
-    trace->Value(u"kN", Extended(f.bundled) / 100);
-    trace->Value(u"k4", Extended(f.fourCores) / 100);
+    trace.Formula(u"таблица «" + std::u16string(table.caption) + u"» (" + std::u16string(ConductorName(f.conductor)) + u")");
+    trace.Formula(u"столбец: " + std::u16string(table.columns[static_cast<std::size_t>(f.column)]));
+    trace.Value(u"kN", Extended(f.bundled) / 100);
+    trace.Value(u"k4", Extended(f.fourCores) / 100);
 }
 
 // kt and k = kN × k4 × kt.
@@ -259,14 +259,14 @@ void ChooseSection(SectionFigures &f, Trace *trace)
     Record(trace, u"сечение", SectionArea(*f.table, f.sectionRow), kSquareMillimetre);
 }
 
-std::u16string NoSectionByHeating(Extended needed, const SectionFigures &f, char16_t separator)
+[[gnu::cold]] [[gnu::noinline]] std::u16string NoSectionByHeating(Extended needed, const SectionFigures &f, char16_t separator)
 {
     return std::u16string(kNoSectionByHeating) + u": нужен ток не меньше " + NumberText(needed, separator) +
            u" А, наибольший допустимый ток в столбце — " + NumberText(f.heatingPermissible, separator) + u" А";
 }
 
 // The drop is the last section tried, the column's largest.
-std::u16string NoSectionByDrop(const SectionFigures &f, char16_t separator)
+[[gnu::cold]] [[gnu::noinline]] std::u16string NoSectionByDrop(const SectionFigures &f, char16_t separator)
 {
     int largest = f.table->Rows() - 1;
     while (!Rated(f, largest))
@@ -276,7 +276,7 @@ std::u16string NoSectionByDrop(const SectionFigures &f, char16_t separator)
            u" мм кв.) — " + NumberText(*f.dropPercent, separator) + u" %";
 }
 
-Warnings SectionWarnings(const SectionFigures &f, char16_t separator)
+[[gnu::cold]] [[gnu::noinline]] Warnings SectionWarnings(const SectionFigures &f, char16_t separator)
 {
     Warnings warnings;
     if (f.breaker && *f.breaker < f.current)
@@ -347,7 +347,8 @@ namespace {
 void Run(const SectionRequest &request, Stages &stages, Trace *trace, char16_t separator, SectionOutcome &result)
 {
     SectionFigures &f = result.figures;
-    RecordFormulas(request, trace);
+    if (trace)
+        RecordFormulas(request, *trace);
     Inputs in;
     if (!ReadLoad(request, stages, f, in, trace) || !ReadWires(request, stages, in, trace) || !ReadRest(request, stages, f, trace))
         return;
@@ -370,7 +371,8 @@ void Run(const SectionRequest &request, Stages &stages, Trace *trace, char16_t s
                 f.current = DesignCurrent(in.power, *f.voltage, in.cosPhi, request.threePhase);
                 Record(trace, u"I", f.current, kAmpere);
             }
-            RecordColumn(f, trace);
+            if (trace)
+                RecordColumn(f, *trace);
             ComputeFactors(f, reference, trace);
             needed = Needed(f, trace);
             byHeating = SectionByHeating(f, needed, trace);

@@ -250,14 +250,19 @@ private:
     {
         if (shown == (result_.form == Form::Lines ? Shown::InBatch : Shown::OnItsLine))
             return nullptr;
-        if (count_ == existing_) {
-            result_.fields.emplace_back();
-            ++existing_;
-        }
+        if (count_ == existing_)
+            AddField();
         Field &field = result_.fields[count_++];
         field.label = label.Text();
         field.unit = unit.Text();
         return &field;
+    }
+    // A field beyond the storage: once in a batch, so kept apart from the
+    // code that writes the fields of every line.
+    [[gnu::cold]] [[gnu::noinline]] void AddField()
+    {
+        result_.fields.emplace_back();
+        ++existing_;
     }
 
     Result &result_;
