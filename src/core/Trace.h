@@ -23,8 +23,10 @@ struct TraceLine {
 
 class Trace {
 public:
-    void Formula(std::u16string_view text);
-    void Value(std::u16string_view name, Extended value, std::u16string_view unit = {});
+    // Cold: the working is rarely asked for, so the compiler places the code
+    // that records it apart from the calculations' own.
+    [[gnu::cold]] void Formula(std::u16string_view text);
+    [[gnu::cold]] void Value(std::u16string_view name, Extended value, std::u16string_view unit = {});
     const std::vector<TraceLine> &Lines() const { return lines_; }
 
 private:
