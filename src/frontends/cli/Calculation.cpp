@@ -512,7 +512,6 @@ constexpr int kSectionDecimals = 2;
 constexpr int kFactorDecimals = 2;
 constexpr int kProductDecimals = 6;
 
-
 // The table of the permissible currents: its caption, the columns' headings,
 // then a line per section, "—" where a column has no rating.
 void SectionTable(const Request &request, const Texts &in, char16_t separator, Result &result)
