@@ -23,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -37,8 +38,21 @@ namespace {
 
 QDir g_output;
 
+// The window in front and active, as a user sees it, with the focus shown.
+// On a real display activation arrives later than the show or the click
+// that asks for it: waiting for it (with a deadline) makes the picture the
+// same from one run to the next.
+void Activate(QWidget *window)
+{
+    window->activateWindow();
+    const QDeadlineTimer deadline(5000);
+    while (!window->isActiveWindow() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 void Save(QWidget *window, const QString &name)
 {
+    Activate(window);
     QApplication::processEvents();
     const QPixmap picture = window->grab();
     const QString file = g_output.filePath(name + QStringLiteral(".png"));
