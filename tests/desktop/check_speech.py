@@ -283,6 +283,12 @@ class Program:
     def close(self):
         stop(self.process)
 
+    def output_tail(self, lines=40):
+        """The last lines the program printed: a sanitizer's report, or Qt's
+        own message before it ended."""
+        with open(self.desktop.output_path(self.process.args[0]), errors="replace") as output:
+            return "".join(output.readlines()[-lines:])
+
     def wait_for(self, probe, what, seconds=SPEECH_SECONDS):
         return wait_until(probe, what, seconds)
 
@@ -478,7 +484,8 @@ def closed_program(program):
     program.keys("alt+F4")
     program.wait_for(lambda: program.process.poll() is not None, "the program's end")
     if program.process.returncode != 0:
-        raise AssertionError("the program ended with status %d" % program.process.returncode)
+        raise AssertionError("the program ended with status %d; its last output:\n%s"
+                             % (program.process.returncode, program.output_tail()))
 
 
 def check_tree(program):
