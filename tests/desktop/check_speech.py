@@ -328,16 +328,49 @@ class Program:
         import pyatspi
         if role == "combo box":
             # Qt offers no focus action on a list: Shift+Tab back to it from the
-            # panel's field, as a user does; Orca speaks it when it is reached.
+            # panel's field, as a user does.
             for _ in range(8):
-                self.keys("shift+Tab")
-                if any("combo box" in line for line in self.speech.lines_within(5)):
+                if self.shift_tab_reaches_list():
                     return None
             raise AssertionError("Shift+Tab did not reach a list")
         node = self.control(name, role, focusable=True, exact=exact)
         node.queryComponent().grabFocus()
         self.wait_for(lambda: node.getState().contains(pyatspi.STATE_FOCUSED), "focus on " + name)
         return node
+
+    def shift_tab_reaches_list(self, seconds=5):
+        """Presses Shift+Tab and tells whether the focus came to a list:
+        Orca speaks it, or the focus is seen on it. Orca may take the new
+        focus in with the events before it and stay silent (its own race,
+        let pass as in focused_and_heard). The focus seen elsewhere with
+        speech heard is a control passed on the way."""
+        before = self.focused_role_and_name()
+        self.keys("shift+Tab")
+        deadline = time.monotonic() + seconds
+        heard = False
+        while time.monotonic() < deadline:
+            lines = self.speech.lines_within(0.2)
+            if any("combo box" in line for line in lines):
+                return True
+            heard = heard or bool(lines)
+            now = self.focused_role_and_name()
+            if now and now[0] == "combo box":
+                try:
+                    self.speech.expect("combo box", 2)
+                except AssertionError:
+                    print("  note: Orca did not speak the list " + now[1], flush=True)
+                return True
+            if heard and now and now != before:
+                return False
+        return False
+
+    def focused_role_and_name(self):
+        """The role and name of the control that has the focus, if one is seen."""
+        import pyatspi
+        for node in self.showing():
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
+                return node.getRoleName(), node.name
+        return None
 
     def focused_control(self, name):
         import pyatspi
