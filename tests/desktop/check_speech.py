@@ -471,17 +471,17 @@ def focused_and_heard(name):
     return step
 
 
-def back_in_main_window(title, button):
-    """Closing a window gives the focus back to the main window's button, and
-    Orca speaks the main window's title and the button. On a loaded machine
-    Orca may take in the window and the focus together and speak only the
-    button: that race of Orca's own is let pass once the button is heard
-    and seen to have the focus."""
+def back_in_window(title, control, role="push button"):
+    """Closing a window gives the focus back to the window `title`'s control,
+    and Orca speaks the title and the control. On a loaded machine Orca may
+    take in the window and the focus together and speak only the control:
+    that race of Orca's own is let pass once the control is heard and seen
+    to have the focus."""
     def step(program):
         start = program.speech.next
-        program.speech.expect("^" + re.escape(button) + " push button")
-        program.wait_for(lambda: program.focused_control(button), "focus on " + button)
-        if not any(re.search("^" + re.escape(title) + "$", line) for line in program.speech.spoken[start:]):
+        program.speech.expect("^" + re.escape(control) + " " + role)
+        program.wait_for(lambda: program.focused_control(control), "focus on " + control)
+        if not any(re.search("^" + re.escape(title) + r"\.?$", line) for line in program.speech.spoken[start:]):
             print("  note: Orca did not speak the title " + title, flush=True)
     return step
 
@@ -500,7 +500,7 @@ def error(message, field, title=MAIN_TITLE):
     """The error window speaks its message; its OK, pressed with Enter, brings
     the window `title` back with the focus in the field."""
     return [press("Return"), notification(message), hear("^OK push button"), press("Return"),
-            hear("^" + re.escape(title) + r"\.?$"), hear("^" + re.escape(field) + " text")]
+            back_in_window(title, field, "text")]
 
 
 def results(text):
@@ -631,7 +631,7 @@ CASES = [
     ("copper table", [*variant("Таблица допустимых нагрузок медных проводов",
                                "Таблица допустимых нагрузок медных проводов"), check_tree]),
     ("about", [focus("О программе", "push button"), press("Return"), notification(ABOUT), hear("^OK push button"),
-               press("Return"), back_in_main_window(MAIN_TITLE, "О программе")]),
+               press("Return"), back_in_window(MAIN_TITLE, "О программе")]),
 ]
 
 HEATER_WARNING = ("Предупреждение: диаметр тоньше, чем по таблице нагревательных элементов для тока "
@@ -671,7 +671,7 @@ DESIGN_CASES = [
     ("design section table", [focus("Таблица", "push button"), press("Return"),
                               notification("Материал: медь. Отмечен столбец «Открыто» и сечение 1 мм кв.: 17 А по таблице."),
                               hear("^OK push button"), check_tree, press("Return"),
-                              back_in_main_window(DESIGN_TITLE, "Таблица")]),
+                              back_in_window(DESIGN_TITLE, "Таблица")]),
     ("design window closed", [closed_program]),
 ]
 
