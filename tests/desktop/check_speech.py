@@ -344,7 +344,9 @@ class Program:
         focus in with the events before it and stay silent (its own race,
         let pass as in focused_and_heard). The focus seen elsewhere with
         speech heard is a control passed on the way."""
-        before = self.focused_role_and_name()
+        def focus_seen():
+            return [(node.getRoleName(), node.name) for node in self.focused()]
+        before = focus_seen()
         self.keys("shift+Tab")
         deadline = time.monotonic() + seconds
         heard = False
@@ -353,39 +355,30 @@ class Program:
             if any("combo box" in line for line in lines):
                 return True
             heard = heard or bool(lines)
-            now = self.focused_role_and_name()
-            if now and now[0] == "combo box":
+            now = focus_seen()
+            lists = [name for role, name in now if role == "combo box"]
+            if lists:
                 try:
                     self.speech.expect("combo box", 2)
                 except AssertionError:
-                    print("  note: Orca did not speak the list " + now[1], flush=True)
+                    print("  note: Orca did not speak the list " + lists[0], flush=True)
                 return True
-            if heard and now and now != before:
+            if heard and now != before:
                 return False
         return False
 
-    def focused_role_and_name(self):
-        """The role and name of the control that has the focus, if one is seen."""
+    def focused(self, accept=lambda node: True):
+        """Each showing object that has the focus and that `accept` takes: a
+        window's container may hold the focus together with its control."""
         import pyatspi
-        for node in self.showing():
-            if node.getState().contains(pyatspi.STATE_FOCUSED):
-                return node.getRoleName(), node.name
-        return None
+        return (node for node in self.showing() if node.getState().contains(pyatspi.STATE_FOCUSED) and accept(node))
 
     def focused_control(self, name):
-        import pyatspi
-        for node in self.showing():
-            if node.name.startswith(name) and node.getState().contains(pyatspi.STATE_FOCUSED):
-                return node
-        return None
+        return next(self.focused(lambda node: node.name.startswith(name)), None)
 
     def focused_field(self):
         """The field that has the focus."""
-        import pyatspi
-        for node in self.showing():
-            if node.getRoleName() == "text" and node.getState().contains(pyatspi.STATE_FOCUSED):
-                return node
-        return None
+        return next(self.focused(lambda node: node.getRoleName() == "text"), None)
 
     def keys(self, *keys):
         subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
