@@ -5,7 +5,7 @@
 // the lower part: "РЕЗУЛЬТАТ", a result label for each result (its caption
 // beside it), the warning line and the "Ход расчета" box with the working.
 
-#include "panels/DesignCalculation.h"
+#include "panels/DesignAnswer.h"
 #include "widgets/MaterialSelector.h"
 
 #include <QFrame>

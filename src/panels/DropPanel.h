@@ -5,6 +5,7 @@
 // cent of the voltage where one is given.
 
 #include "panels/DesignPanel.h"
+#include "panels/DropAnswer.h"
 
 class QLabel;
 class QLineEdit;

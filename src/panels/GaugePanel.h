@@ -5,6 +5,7 @@
 // the size of the series matched to a wire's diameter or area.
 
 #include "panels/DesignPanel.h"
+#include "panels/GaugeAnswer.h"
 
 class QCheckBox;
 class QComboBox;

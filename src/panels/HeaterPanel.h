@@ -6,6 +6,7 @@
 // and the coil the wire makes wound on a mandrel.
 
 #include "panels/DesignPanel.h"
+#include "panels/HeaterAnswer.h"
 
 class QLabel;
 class QLineEdit;

@@ -7,6 +7,7 @@
 // rating. "Таблица" shows the table the calculation reads.
 
 #include "panels/DesignPanel.h"
+#include "panels/SectionAnswer.h"
 
 class QComboBox;
 class QGroupBox;

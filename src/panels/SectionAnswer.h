@@ -1,0 +1,41 @@
+#pragma once
+
+// The section mode's adapter: the cross-section a load needs, and the table it reads.
+
+#include "core/CableSection.h"
+#include "panels/DesignAnswer.h"
+
+#include <QString>
+
+namespace design {
+
+struct SectionTexts {
+    bool byPower = false;  // the load as power with voltage and cos φ, else as current
+    QString current, power, voltage, cosPhi;  // cos φ blank: 1
+    bool threePhase = false;
+    calc::Conductor conductor = calc::Conductor::Copper;
+    calc::Laying laying = calc::Laying::Open;
+    int cores = 0;  // as calc::SectionRequest: 0 for single-core wires in a pipe
+    QString wires;  // single-core wires in a pipe; blank: 2, or 3 for three phases
+    QString ambient, length, maxDrop, breaker;  // blank: 25 °C (15 in ground), no drop checked, 5 %, no breaker
+};
+
+// The table a section calculation reads, with what it takes from it.
+struct SectionMarks {
+    const calc::CurrentTable *table = &calc::kWireCurrents;
+    calc::Conductor conductor = calc::Conductor::Copper;
+    std::optional<int> column;  // the laying's column, unless the tables have none for it
+    std::optional<int> row;     // the section chosen, when the inputs give one
+};
+
+// Results: design current, correction factor, section by heating and its
+// permissible current, section by drop (with a length), the section and, with
+// a length, its voltage drop in per cent (in volts too in the working: the
+// two do not fit one result label).
+Answer Section(const SectionTexts &in, char16_t separator);
+// The table of the inputs' laying and material, its column and the section
+// the calculation chooses; the column is marked even where the load is not
+// given yet.
+SectionMarks SectionTable(const SectionTexts &in, char16_t separator);
+
+}  // namespace design
