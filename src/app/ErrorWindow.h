@@ -16,6 +16,9 @@ public:
     QLabel *Label2;
     QPushButton *Button1;
 
+    // Puts `message` into the window, whole.
+    void ShowMessage(const QString &message);
+
 public slots:
     void Button1Click();
 };

@@ -23,8 +23,8 @@ public:
     QLabel *LengthCaption;
     QLabel *LengthNote;
     QLineEdit *LengthField;
-    QRadioButton *ByDiameter;
     QRadioButton *ByArea;
+    QRadioButton *ByDiameter;
     QLabel *WireCaption;
     QLineEdit *WireField;
     QLabel *VoltageCaption;

@@ -41,7 +41,8 @@ HeaterPanel::HeaterPanel(QWidget *parent)
     AddMaterialBox({365, 75, 185, 171}, kNichromeRow);
     AddLowerPart(262, {QStringLiteral("Ток"), QStringLiteral("Сопротивление в нагретом состоянии"),
                        QStringLiteral("Сопротивление при 18 °C"), QStringLiteral("Диаметр"), QStringLiteral("Длина"),
-                       QStringLiteral("Поверхностная нагрузка"), QStringLiteral("Число витков"),
+                       QStringLiteral("Поверхностная нагрузка"), QStringLiteral("Средний диаметр спирали"),
+                       QStringLiteral("Число витков"),
                        QStringLiteral("Длина спирали")});
     MaterialChange();
     SetTabOrder({PowerField, VoltageField, DiameterField, AlphaField, MandrelField, PitchField, Material.controls.list, Material.controls.customField,
