@@ -42,8 +42,7 @@ HeaterPanel::HeaterPanel(QWidget *parent)
     AddLowerPart(262, {QStringLiteral("Ток"), QStringLiteral("Сопротивление в нагретом состоянии"),
                        QStringLiteral("Сопротивление при 18 °C"), QStringLiteral("Диаметр"), QStringLiteral("Длина"),
                        QStringLiteral("Поверхностная нагрузка"), QStringLiteral("Средний диаметр спирали"),
-                       QStringLiteral("Число витков"),
-                       QStringLiteral("Длина спирали")});
+                       QStringLiteral("Число витков"), QStringLiteral("Длина спирали")});
     MaterialChange();
     SetTabOrder({PowerField, VoltageField, DiameterField, AlphaField, MandrelField, PitchField, Material.controls.list, Material.controls.customField,
                  Material.controls.customButton, BitBtn1, Working});
