@@ -6,7 +6,9 @@
 #include "widgets/SecondaryWindow.h"
 #include "app/MainWindow.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <algorithm>
@@ -17,6 +19,8 @@ namespace {
 
 // The window the error window stands in for; the main window unless another reported.
 QPointer<QWidget> g_reporter;
+// The field the message is about, if any.
+QPointer<QWidget> g_field;
 
 QWidget *Reporter() { return g_reporter ? g_reporter.data() : Form1; }
 
@@ -24,6 +28,16 @@ constexpr QSize kDesignedSize{536, 75};
 constexpr QPoint kDesignedCorner{121, 109};
 constexpr QRect kMessagePlace{0, 25, 536, 21};
 constexpr QRect kOkPlace{230, 50, 75, 25};
+
+// The focus goes back into the field the message is about, its text
+// selected for the user to type over it.
+void FocusField(QWidget *field)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    auto *list = qobject_cast<QComboBox *>(field);
+    if (auto *text = list ? list->lineEdit() : qobject_cast<QLineEdit *>(field))
+        text->selectAll();
+}
 
 }  // namespace
 
@@ -42,10 +56,14 @@ TForm4::TForm4(QWidget *parent) : QWidget(parent, Qt::Window | Qt::CustomizeWind
     OnClick(Button1, this, &TForm4::Button1Click);
 }
 
+
 void TForm4::Button1Click()
 {
     ShowInFront(Reporter());
     Form4->hide();
+    if (g_field)
+        FocusField(g_field);
+    g_field = nullptr;
 }
 
 // A message that fits the window's width stands on its one line as designed;
@@ -66,9 +84,10 @@ void TForm4::ShowMessage(const QString &message)
 
 void ReportError(const QString &message) { ReportErrorFrom(Form1, message); }
 
-void ReportErrorFrom(QWidget *window, const QString &message)
+void ReportErrorFrom(QWidget *window, const QString &message, QWidget *field)
 {
     g_reporter = window;
+    g_field = field;
     Reporter()->hide();
     ShowInFront(Form4);
     Form4->ShowMessage(message);

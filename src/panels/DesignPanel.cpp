@@ -3,6 +3,7 @@
 #include "app/ErrorWindow.h"
 #include "widgets/Announcer.h"
 #include "widgets/EnterKey.h"
+#include "widgets/FieldNames.h"
 #include "widgets/Controls.h"
 #include "widgets/SeparatorSetting.h"
 #include "widgets/ValueNames.h"
@@ -125,15 +126,24 @@ void DesignPanel::BitBtn1Click()
         ShowAnswer(answer);
         return;
     case calc::Outcome::Ending::Reported:
-        ClearAnswer();
-        Working->setPlainText(answer.working.join(u'\n'));  // up to where it ended
-        ReportErrorFrom(window(), answer.message);
+        ReportAnswer(answer);
         return;
     case calc::Outcome::Ending::Uncaught:
         ClearAnswer();
         Working->setPlainText(answer.working.join(u'\n'));
         throw Exception(answer.uncaughtKind, answer.uncaughtMessage);
     }
+}
+
+// The error names the field it is about by its caption, and the error
+// window's "OK" returns to that field.
+void DesignPanel::ReportAnswer(const design::Answer &answer)
+{
+    ClearAnswer();
+    Working->setPlainText(answer.working.join(u'\n'));  // up to where it ended
+    QWidget *field = answer.input ? InputField(*answer.input) : nullptr;
+    const QString caption = field ? CaptionOf(field) : QString();
+    ReportErrorFrom(window(), caption.isEmpty() ? answer.message : caption + QStringLiteral(": ") + answer.message, field);
 }
 
 void DesignPanel::ShowAnswer(const design::Answer &answer)

@@ -52,8 +52,11 @@ public slots:
     void BitBtn1Click();
 
 protected:
-    // The panel's texts through the adapter (DesignCalculation.h).
+    // The panel's texts through the adapter (DesignAnswer.h).
     virtual design::Answer Calculate() const = 0;
+    // The field of an input an error is about, by the mode's list of inputs
+    // (its adapter's), in which the user puts it right.
+    virtual QWidget *InputField(int input) const = 0;
 
     // Builds the material box at `place`, with `row` chosen.
     void AddMaterialBox(QRect place, int row);
@@ -68,6 +71,7 @@ private:
     void PlaceWorking();
     void WatchInputs();
     void ShowAnswer(const design::Answer &answer);
+    void ReportAnswer(const design::Answer &answer);
     void ClearAnswer();
     void ShowWarnings(const QStringList &warnings);
 

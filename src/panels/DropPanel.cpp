@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <array>
 
 DropPanel::DropPanel(QWidget *parent)
     : DesignPanel(parent, QStringLiteral("Расчет падения напряжения и потерь в линии"))
@@ -68,4 +69,11 @@ design::Answer DropPanel::Calculate() const
     in.threePhase = ThreePhases->isChecked();
     in.voltage = VoltageField->text();
     return design::Drop(in, DecimalSeparator());
+}
+
+// By the order of design::DropInput.
+QWidget *DropPanel::InputField(int input) const
+{
+    const std::array<QWidget *, 5> fields{CurrentField, LengthField, WireField, Material.controls.customField, VoltageField};
+    return fields.at(static_cast<std::size_t>(input));
 }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <array>
 
 namespace {
 
@@ -68,4 +69,11 @@ design::Answer HeaterPanel::Calculate() const
     return design::Heater({PowerField->text(), VoltageField->text(), Material.controls.coefficient->text(), alpha,
                            DiameterField->text(), row == kNichromeRow, MandrelField->text(), PitchField->text()},
                           DecimalSeparator());
+}
+
+// By the order of design::HeaterInput.
+QWidget *HeaterPanel::InputField(int input) const
+{
+    const std::array<QWidget *, 7> fields{PowerField, VoltageField, Material.controls.customField, AlphaField, DiameterField, MandrelField, PitchField};
+    return fields.at(static_cast<std::size_t>(input));
 }
