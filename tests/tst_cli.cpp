@@ -1014,6 +1014,36 @@ private slots:
     }
     void sectionLines() { CompareRun(); }
 
+    // A design command's error names the option it is about, the last read
+    // too; a zero names the option read as zero; an error about no one
+    // option, and the main window's calculations, name none.
+    void designErrorsNameTheirOption_data()
+    {
+        AddRunColumns();
+        const QString bad = QStringLiteral(": ") + kBad + u'\n';
+        QTest::newRow("section, breaker read seventh")
+            << QStringList{"section", "--current", "16", "--voltage", "230", "--laying", "pipe", "--wires", "3", "--ambient", "30",
+                           "--length", "10", "--max-drop", "4", "--breaker", "abc"}
+            << 1 << "" << "--breaker" + bad;
+        QTest::newRow("section, cos φ") << QStringList{"section", "--power", "1000", "--voltage", "230", "--cos", "x", "--laying", "open"}
+                                        << 1 << "" << "--cos" + bad;
+        QTest::newRow("heater, alpha") << QStringList{"heater", "--power", "1000", "--voltage", "220", "--resistivity", "1,1", "--alpha", "x"}
+                                       << 1 << "" << "--alpha" + bad;
+        QTest::newRow("heater, resistivity") << QStringList{"heater", "--power", "1000", "--voltage", "220", "--resistivity", "x", "--alpha", "0"}
+                                             << 1 << "" << "--resistivity" + bad;
+        QTest::newRow("drop, length") << QStringList{"drop", "--current", "10", "--length", "x", "--area", "1"} << 1 << "" << "--length" + bad;
+        QTest::newRow("drop, zero voltage") << QStringList{"drop", "--current", "10", "--length", "20", "--area", "1", "--voltage", "0"}
+                                            << 1 << "" << "--voltage: " + kZero + u'\n';
+        QTest::newRow("gauge, resistivity") << QStringList{"gauge", "--awg", "10", "--resistivity", "abc"} << 1 << "" << "--resistivity" + bad;
+        QTest::newRow("gauge, area") << QStringList{"gauge", "--to", "swg", "--area", "x"} << 1 << "" << "--area" + bad;
+        QTest::newRow("section, about no one option") << QStringList{"section", "--current", "1000", "--laying", "open"} << 1 << ""
+                                                      << "нет сечения с таким допустимым током: нужен ток не меньше 1000 А, "
+                                                         "наибольший допустимый ток в столбце — 830 А\n";
+        QTest::newRow("resistance keeps its text") << QStringList{"resistance", "--material", "медь", "--diameter", "x", "--length", "1"}
+                                                   << 1 << "" << kBad + u'\n';
+    }
+    void designErrorsNameTheirOption() { CompareRun(); }
+
     // Every cell of the rules' four tables, as the issue gives them
     // (tests/data/permissible-currents.md), against what section --table
     // prints for each table and conductor: the same sections, the same
