@@ -305,8 +305,10 @@ private slots:
                 Type(s->CurrentField, QStringLiteral("1000"));
         }
         QWidget *wrong = field.isEmpty() ? nullptr : Named(panel, field);
-        if (auto *list = qobject_cast<QComboBox *>(wrong))
+        if (auto *list = qobject_cast<QComboBox *>(wrong)) {
+            list->setEditText(QString());
             TypeIntoList(list, text);
+        }
         else if (wrong)
             Type(qobject_cast<QLineEdit *>(wrong), text);
         QLineEdit *enterIn = panel->findChildren<QLineEdit *>().constFirst();
