@@ -72,15 +72,6 @@ QStringList SectionResults(const CliAnswer &cli)
             value("падение в процентах")};
 }
 
-// The message of the error window, or an empty text while the design window
-// is the one shown.
-QString DesignError()
-{
-    if (FormDesign->isVisible() == Form4->isVisible() || Form1->isVisible())
-        return QStringLiteral("<not one window shown>");
-    return Form4->isVisible() ? Form4->Label2->text() : QString();
-}
-
 // Each result label is named by its caption and its value, or by its
 // caption alone while empty, as the announcement reads it; the warning line by
 // its own text, which begins with its caption, or by its caption alone.
@@ -101,15 +92,6 @@ void CheckWarningLine(const DesignPanel *panel, bool shown)
 {
     QCOMPARE(panel->Warnings->isVisibleTo(panel), shown);
     QCOMPARE(panel->Warnings->text().isEmpty(), !shown);
-}
-
-QStringList ShownResults(const DesignPanel *panel)
-{
-    QStringList texts;
-    for (const QLabel *result : panel->Results)
-        if (!result->text().isEmpty())
-            texts << result->text();
-    return texts;
 }
 
 // Every result label's text, the empty ones too.
@@ -212,13 +194,7 @@ void CheckAnswer(DesignPanel *panel, const QString &cli, const QString &message,
 class DesignTest : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        StartProgram();
-        Form1->hide();
-        CreateDesignWindow();
-        FormDesign->show();
-    }
+    void init() { StartDesignWindow(); }
     void cleanup() { QVERIFY2(UnexpectedModalBox().isEmpty(), qPrintable(UnexpectedModalBox())); }
 
     void startState()

@@ -28,15 +28,6 @@ namespace {
 
 DesignWindow &W() { return *FormDesign; }
 
-QStringList ShownResults(const DesignPanel *panel)
-{
-    QStringList texts;
-    for (const QLabel *result : panel->Results)
-        if (!result->text().isEmpty())
-            texts << result->text();
-    return texts;
-}
-
 // Whether the panel shows no results, no warning and no working.
 bool Cleared(const DesignPanel *panel)
 {
@@ -121,15 +112,6 @@ void Change(QWidget *control)
         Choose(list, (list->currentIndex() + 1) % list->count());
 }
 
-// The message of the error window, or an empty text while the design window
-// is the one shown.
-QString DesignError()
-{
-    if (FormDesign->isVisible() == Form4->isVisible() || Form1->isVisible())
-        return QStringLiteral("<not one window shown>");
-    return Form4->isVisible() ? Form4->Label2->text() : QString();
-}
-
 QWidget *Named(const DesignPanel *panel, const QString &name) { return panel->findChild<QWidget *>(name); }
 
 // veltarin-calc's error for its arguments, in the capitals of the error window.
@@ -146,13 +128,7 @@ QString CliError(const QString &arguments) { return CliError(arguments.toUtf8().
 class DesignTrapsTest : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        StartProgram();
-        Form1->hide();
-        CreateDesignWindow();
-        FormDesign->show();
-    }
+    void init() { StartDesignWindow(); }
     void cleanup() { QVERIFY2(UnexpectedModalBox().isEmpty(), qPrintable(UnexpectedModalBox())); }
 
     // A row for every input and choice a user can change in each mode, as

@@ -1,5 +1,6 @@
 #include "core/CableSection.h"
 
+#include "core/ErrorInputs.h"
 #include "core/Materials.h"
 #include "core/Stages.h"
 #include "core/VoltageDrop.h"
@@ -430,6 +431,25 @@ std::vector<SectionInput> SectionReadOrder(const SectionRequest &request)
     readIf(request.length && request.maxDrop, MaxDrop);
     readIf(request.breaker.has_value(), Breaker);
     return order;
+}
+
+std::optional<SectionInput> SectionErrorInput(const Outcome &outcome, const SectionRequest &request)
+{
+    using enum SectionInput;
+    return InputOfError<SectionInput>(outcome, SectionReadOrder(request),
+                                      {{kCurrentNotPositive, {Load}},
+                                       {kPowerNotPositive, {Load}},
+                                       {kVoltageNotPositive, {Voltage}},
+                                       {kPowerWithoutVoltage, {Voltage}},
+                                       {kCosPhiOutOfRange, {CosPhi}},
+                                       {kWiresOutOfRange, {Wires}},
+                                       {kPipeCores, {Cores}},
+                                       {kAirCores, {Cores}},
+                                       {kGroundCores, {Cores}},
+                                       {kAmbientOutOfRange, {Ambient}},
+                                       {kLengthWithoutVoltage, {Voltage}},
+                                       {kMaxDropNotPositive, {MaxDrop}},
+                                       {kBreakerNotPositive, {Breaker}}});
 }
 
 }  // namespace calc

@@ -4,7 +4,6 @@
 #include "core/DecimalSeparator.h"
 
 #include <array>
-#include <vector>
 
 namespace design {
 
@@ -44,31 +43,14 @@ QString SectionText(const calc::SectionFigures &f, int row, char16_t separator)
     return WithUnit(Written(calc::SectionArea(*f.table, row), separator), u"мм кв."_s);
 }
 
-// Points the error at its field: each read by the order the core reads in,
-// and the core's messages about one input.
+// Points the error at the field of the input it is about.
 void PointAtField(const calc::Outcome &outcome, const calc::SectionRequest &request, bool byPower, Answer &answer)
 {
     using enum SectionField;
-    std::vector<SectionField> order;
-    for (calc::SectionInput input : calc::SectionReadOrder(request)) {
-        static constexpr std::array kFields{Current, Voltage, CosPhi, Wires, Ambient, Length, MaxDrop, Breaker};  // by SectionInput
-        order.push_back(input == calc::SectionInput::Load && byPower ? Power : kFields[static_cast<std::size_t>(input)]);
-    }
-    PointAtInput<SectionField>(outcome, order,
-                               {{calc::kCurrentNotPositive, {Current}},
-                                {calc::kPowerNotPositive, {Power}},
-                                {calc::kVoltageNotPositive, {Voltage}},
-                                {calc::kPowerWithoutVoltage, {Voltage}},
-                                {calc::kCosPhiOutOfRange, {CosPhi}},
-                                {calc::kWiresOutOfRange, {Wires}},
-                                {calc::kPipeCores, {Cores}},
-                                {calc::kAirCores, {Cores}},
-                                {calc::kGroundCores, {Cores}},
-                                {calc::kAmbientOutOfRange, {Ambient}},
-                                {calc::kLengthWithoutVoltage, {Voltage}},
-                                {calc::kMaxDropNotPositive, {MaxDrop}},
-                                {calc::kBreakerNotPositive, {Breaker}}},
-                               answer);
+    static constexpr std::array kFields{Current, Voltage, CosPhi, Wires, Ambient, Length, MaxDrop, Breaker, Cores};  // by SectionInput
+    if (const std::optional<calc::SectionInput> input = calc::SectionErrorInput(outcome, request))
+        answer.input = static_cast<int>(*input == calc::SectionInput::Load && byPower ? Power
+                                                                                       : kFields[static_cast<std::size_t>(*input)]);
 }
 
 }  // namespace

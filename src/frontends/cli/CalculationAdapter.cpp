@@ -53,7 +53,9 @@ void NameOptionOfError(const calc::Outcome &outcome, std::span<const Option> rea
                        Result &result)
 {
     if (const std::optional<Option> option = calc::InputOfError(outcome, readOrder, messages))
-        result.error = NameOf(*option) + QStringLiteral(": ") + result.error;
+        NameOption(*option, result);
 }
+
+void NameOption(Option option, Result &result) { result.error = NameOf(option) + QStringLiteral(": ") + result.error; }
 
 }  // namespace cli

@@ -127,6 +127,8 @@ bool Computed(const calc::Outcome &outcome, const ReadOrder &order, const calc::
 using OptionMessages = std::initializer_list<calc::MessageAbout<Option>>;
 void NameOptionOfError(const calc::Outcome &outcome, std::span<const Option> readOrder, OptionMessages messages,
                        Result &result);
+// Names `option` before the error.
+void NameOption(Option option, Result &result);
 
 // Where a value is written: on a line of its own and as a field of a batch's
 // line, or only one of the two.

@@ -95,30 +95,13 @@ void SectionFields(const calc::SectionFigures &f, char16_t separator, Result &re
 }
 
 
-// Each input of the section by its option.
+// A section's error names the option of the input it is about.
 void NameSectionError(const calc::Outcome &outcome, const calc::SectionRequest &section, Option load, Result &result)
 {
     using enum Option;
-    std::vector<Option> order;
-    for (calc::SectionInput input : calc::SectionReadOrder(section)) {
-        static constexpr std::array<Option, 8> kOptions{Current, Voltage, Cos, Wires, Ambient, Length, MaxDrop, Breaker};
-        order.push_back(input == calc::SectionInput::Load ? load : kOptions[static_cast<std::size_t>(input)]);
-    }
-    NameOptionOfError(outcome, order,
-                      {{calc::kCurrentNotPositive, {Current}},
-                       {calc::kPowerNotPositive, {Power}},
-                       {calc::kVoltageNotPositive, {Voltage}},
-                       {calc::kPowerWithoutVoltage, {Voltage}},
-                       {calc::kCosPhiOutOfRange, {Cos}},
-                       {calc::kWiresOutOfRange, {Wires}},
-                       {calc::kPipeCores, {Cores}},
-                       {calc::kAirCores, {Cores}},
-                       {calc::kGroundCores, {Cores}},
-                       {calc::kAmbientOutOfRange, {Ambient}},
-                       {calc::kLengthWithoutVoltage, {Voltage}},
-                       {calc::kMaxDropNotPositive, {MaxDrop}},
-                       {calc::kBreakerNotPositive, {Breaker}}},
-                      result);
+    static constexpr std::array kOptions{Current, Voltage, Cos, Wires, Ambient, Length, MaxDrop, Breaker, Cores};  // by SectionInput
+    if (const std::optional<calc::SectionInput> input = calc::SectionErrorInput(outcome, section))
+        NameOption(*input == calc::SectionInput::Load ? load : kOptions[static_cast<std::size_t>(*input)], result);
 }
 
 }  // namespace
