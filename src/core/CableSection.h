@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace calc {
 
@@ -177,6 +178,14 @@ struct SectionOutcome {
 // The whole calculation, recording its working in `trace` when there is one.
 // Reads I (or P, U and cos φ), then U, the wires, t, L, the permitted drop and In.
 SectionOutcome CableSection(const SectionRequest &request, char16_t separator, Trace *trace = nullptr);
+
+// The inputs of a section, the load being its current or its power; the
+// cores are a choice, never read.
+enum class SectionInput { Load, Voltage, CosPhi, Wires, Ambient, Length, MaxDrop, Breaker, Cores };
+// The inputs `request` gives, in the order CableSection reads them.
+std::vector<SectionInput> SectionReadOrder(const SectionRequest &request);
+// The input a section's error is about, if one (see core/ErrorInputs.h).
+std::optional<SectionInput> SectionErrorInput(const Outcome &outcome, const SectionRequest &request);
 
 // The conductor's name in the working and the tables' captions: "медь", "алюминий".
 std::u16string_view ConductorName(Conductor conductor);

@@ -3,6 +3,8 @@
 #include "bridge/CoreText.h"
 #include "core/DecimalSeparator.h"
 
+#include <array>
+
 namespace design {
 
 using namespace Qt::StringLiterals;
@@ -10,15 +12,16 @@ using calc::Measure;
 
 namespace {
 
-// The inputs of a section as the command line passes them: a blank field is an input not given.
+// The inputs of a section as the command line passes them: a blank field is
+// an input not given, but for the load, which is read and found no number.
 calc::SectionRequest Request(const SectionTexts &in)
 {
     calc::SectionRequest request;
     if (in.byPower) {
-        request.power = Given(in.power);
+        request.power = Utf16(in.power);
         request.cosPhi = Given(in.cosPhi);
     } else {
-        request.current = Given(in.current);
+        request.current = Utf16(in.current);
     }
     request.voltage = Given(in.voltage);
     request.threePhase = in.threePhase;
@@ -40,15 +43,28 @@ QString SectionText(const calc::SectionFigures &f, int row, char16_t separator)
     return WithUnit(Written(calc::SectionArea(*f.table, row), separator), u"мм кв."_s);
 }
 
+// Points the error at the field of the input it is about.
+void PointAtField(const calc::Outcome &outcome, const calc::SectionRequest &request, bool byPower, Answer &answer)
+{
+    using enum SectionField;
+    static constexpr std::array kFields{Current, Voltage, CosPhi, Wires, Ambient, Length, MaxDrop, Breaker, Cores};  // by SectionInput
+    if (const std::optional<calc::SectionInput> input = calc::SectionErrorInput(outcome, request))
+        answer.input = static_cast<int>(*input == calc::SectionInput::Load && byPower ? Power
+                                                                                       : kFields[static_cast<std::size_t>(*input)]);
+}
+
 }  // namespace
 
 Answer Section(const SectionTexts &in, char16_t separator)
 {
     Answer answer;
     calc::Trace trace;
-    const calc::SectionOutcome outcome = calc::CableSection(Request(in), separator, &trace);
-    if (Failed(outcome.outcome, trace, separator, answer))
+    const calc::SectionRequest request = Request(in);
+    const calc::SectionOutcome outcome = calc::CableSection(request, separator, &trace);
+    if (Failed(outcome.outcome, trace, separator, answer, outcome.message)) {
+        PointAtField(outcome.outcome, request, in.byPower, answer);
         return answer;
+    }
     Warn(outcome.outcome, {}, outcome.warnings, separator, answer);
     const calc::SectionFigures &f = outcome.figures;
     const auto write = [separator](Extended value, const QString &unit) { return WithUnit(Written(value, separator), unit); };

@@ -3,7 +3,9 @@
 #include "app/Startup.h"
 #include "app/MainWindow.h"
 #include "app/AboutWindow.h"
+#include "app/DesignWindow.h"
 #include "app/ErrorWindow.h"
+#include "panels/DesignPanel.h"
 #include "widgets/SeparatorSetting.h"
 
 #include <QAbstractButton>
@@ -95,6 +97,39 @@ QString ShownError()
     if (visible != 1)
         return QStringLiteral("<%1 windows visible>").arg(visible);
     return Form4->isVisible() ? Form4->Label2->text() : QString();
+}
+
+void StartDesignWindow()
+{
+    StartProgram();
+    Form1->hide();
+    CreateDesignWindow();
+    FormDesign->show();
+}
+
+QString DesignError()
+{
+    if (FormDesign->isVisible() == Form4->isVisible() || Form1->isVisible())
+        return QStringLiteral("<not one window shown>");
+    return Form4->isVisible() ? Form4->Label2->text() : QString();
+}
+
+QStringList ShownResults(const DesignPanel *panel)
+{
+    QStringList texts;
+    for (const QLabel *result : panel->Results)
+        if (!result->text().isEmpty())
+            texts << result->text();
+    return texts;
+}
+
+bool ErrorShownWhole()
+{
+    const QLabel *label = Form4->Label2;
+    const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+    const QRect needed = label->fontMetrics().boundingRect(QRect(QPoint(), label->size()), flags, label->text());
+    return needed.width() <= label->width() && needed.height() <= label->height() && label->isVisibleTo(Form4)
+           && label->geometry().bottom() < Form4->Button1->y() && Form4->Button1->geometry().bottom() < Form4->height();
 }
 
 void PressErrorOk()

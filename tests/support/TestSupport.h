@@ -11,6 +11,7 @@
 #include <QtWidgets>
 #include <functional>
 
+class DesignPanel;
 class QAbstractButton;
 class QComboBox;
 class QLineEdit;
@@ -38,6 +39,17 @@ void TypeIntoList(QComboBox *list, const QString &text);
 // The message of the error window, or an empty text when it is not the one
 // window shown. Checks that exactly one of the three windows is visible.
 QString ShownError();
+// A fresh program as `veltarin --design` starts: the design window shown alone.
+void StartDesignWindow();
+// The design window's error message, or an empty text while the design
+// window is the one shown; checks that one of the two is.
+QString DesignError();
+// The texts of a design panel's results that are not empty.
+QStringList ShownResults(const DesignPanel *panel);
+
+// Whether the error window's message lies whole within its label, on as many
+// lines as it needs.
+bool ErrorShownWhole();
 // Presses the error window's "OK".
 void PressErrorOk();
 

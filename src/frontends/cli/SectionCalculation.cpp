@@ -95,6 +95,15 @@ void SectionFields(const calc::SectionFigures &f, char16_t separator, Result &re
 }
 
 
+// A section's error names the option of the input it is about.
+void NameSectionError(const calc::Outcome &outcome, const calc::SectionRequest &section, Option load, Result &result)
+{
+    using enum Option;
+    static constexpr std::array kOptions{Current, Voltage, Cos, Wires, Ambient, Length, MaxDrop, Breaker, Cores};  // by SectionInput
+    if (const std::optional<calc::SectionInput> input = calc::SectionErrorInput(outcome, section))
+        NameOption(*input == calc::SectionInput::Load ? load : kOptions[static_cast<std::size_t>(*input)], result);
+}
+
 }  // namespace
 
 // The section a load needs, or with --table the table of permissible currents.
@@ -102,14 +111,15 @@ void SectionResult(const Request &request, Texts &in, char16_t separator, calc::
 {
     if (request.Has(Option::Table))
         return SectionTable(request, in, separator, result);
-    const calc::SectionOutcome outcome = calc::CableSection(SectionRequestOf(request, in), separator, trace);
+    const calc::SectionRequest section = SectionRequestOf(request, in);
+    const calc::SectionOutcome outcome = calc::CableSection(section, separator, trace);
     // The load is read first, then the voltage where there is one.
     const Option load = request.Has(Option::Current) ? Option::Current : Option::Power;
     const ReadOrder order = request.Has(Option::Voltage) ? ReadOrder{load, Option::Voltage} : ReadOrder{load};
     if (!Computed(outcome.outcome, order, outcome.warnings, separator, result)) {
         if (outcome.outcome.ending == calc::Outcome::Ending::Reported)
             result.error = ToQString(outcome.message);
-        return;
+        return NameSectionError(outcome.outcome, section, load, result);
     }
     SectionFields(outcome.figures, separator, result);
 }
