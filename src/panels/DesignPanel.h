@@ -3,13 +3,17 @@
 // What the three panels of the design window share: the group box that names
 // the mode, the material box with the main window's material selector, and
 // the lower part: "РЕЗУЛЬТАТ", a result label for each result (its caption
-// beside it), the warning line and the "Ход расчета" box with the working.
+// beside it), the warning line and the "Ход расчета" box with the working;
+// beside "РЕЗУЛЬТАТ", "Сохранить расчет" (Ctrl+S) and "Печать" (Ctrl+P) save
+// and print what the panel shows once it shows a result.
 
+#include "bridge/CalculationReport.h"
 #include "panels/DesignCalculation.h"
 #include "widgets/MaterialSelector.h"
 
 #include <QFrame>
 #include <QList>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -33,6 +37,8 @@ public:
 
     QGroupBox *GroupBox1;
     QPushButton *BitBtn1;  // "РЕЗУЛЬТАТ"
+    QPushButton *SaveButton;   // "Сохранить расчет"
+    QPushButton *PrintButton;  // "Печать"
     QList<QLabel *> ResultCaptions;
     QList<QLabel *> Results;
     QLabel *Warnings;
@@ -43,10 +49,20 @@ public:
     // Where a mode button puts the focus: the first field the user types into.
     virtual QWidget *FirstField() const = 0;
 
+    // Names the panel's mode as its mode button does, once the panel is built;
+    // the saved file is named after it.
+    void SetMode(const QString &name);
+    // What the panel shows now, as a calculation's document.
+    report::Calculation Shown() const;
+    // The name proposed for its file: the mode and today's date.
+    QString ProposedName() const;
+
 public slots:
     void ComboBox1Change();
     void Button1Click();
     void BitBtn1Click();
+    void SaveButtonClick();
+    void PrintButtonClick();
 
 protected:
     // The panel's texts through the adapter (DesignCalculation.h).
@@ -57,9 +73,16 @@ protected:
     // Builds the lower part from `top` down: "РЕЗУЛЬТАТ", one result row per
     // caption, the warning line and the working, which fills the rest.
     void AddLowerPart(int top, const QStringList &captions);
+    // The column of a table the result was read from, for the document.
+    virtual std::optional<report::TableColumn> TableShown() const { return std::nullopt; }
 
 private:
     void ShowAnswer(const design::Answer &answer);
     void ClearAnswer();
     void ShowWarnings(const QStringList &warnings);
+    void AddReportButtons(int top);
+    void EnableReport(bool enabled);
+
+    QString mode_;
+    QStringList shownWarnings_;
 };

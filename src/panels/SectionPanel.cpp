@@ -182,3 +182,11 @@ design::SectionTexts SectionPanel::Texts() const
 }
 
 design::Answer SectionPanel::Calculate() const { return design::Section(Texts(), DecimalSeparator()); }
+
+std::optional<report::TableColumn> SectionPanel::TableShown() const
+{
+    const design::SectionMarks marks = design::SectionTable(Texts(), DecimalSeparator());
+    if (!marks.column)
+        return std::nullopt;
+    return report::SectionColumn(*marks.table, marks.conductor, *marks.column, marks.row, DecimalSeparator());
+}

@@ -71,6 +71,7 @@ public slots:
 
 protected:
     design::Answer Calculate() const override;
+    std::optional<report::TableColumn> TableShown() const override;
 
 private:
     calc::Laying Laying() const;

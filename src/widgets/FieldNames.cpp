@@ -46,23 +46,34 @@ QList<QLabel *> CaptionLines(const QWidget *field)
     return lines;
 }
 
+QString BoxTitle(const QWidget *field)
+{
+    const auto *box = qobject_cast<const QGroupBox *>(field->parentWidget());
+    return box ? box->title() : QString();
+}
+
+QString NotesOf(const QList<QLabel *> &lines)
+{
+    QStringList notes;
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        notes << lines[i]->text();
+    return notes.join(u' ');
+}
+
 // Names a field after its caption; a field without one inside a group box
 // (a material list) after the box's title. Returns the name.
 QString Name(QWidget *field)
 {
     const QList<QLabel *> lines = CaptionLines(field);
     if (lines.isEmpty()) {
-        if (auto *box = qobject_cast<QGroupBox *>(field->parentWidget()); box && !box->title().isEmpty())
-            field->setAccessibleName(box->title());
+        if (const QString title = BoxTitle(field); !title.isEmpty())
+            field->setAccessibleName(title);
         return field->accessibleName();
     }
     // A buddy label names its field for accessibility, always with its current text.
     lines.front()->setBuddy(field);
-    QStringList notes;
-    for (qsizetype i = 1; i < lines.size(); ++i)
-        notes << lines[i]->text();
-    if (!notes.isEmpty())
-        field->setAccessibleDescription(notes.join(u' '));
+    if (const QString notes = NotesOf(lines); !notes.isEmpty())
+        field->setAccessibleDescription(notes);
     return lines.front()->text();
 }
 
@@ -85,3 +96,11 @@ void NameFieldsWhenScreenReaderListens(QWidget *window)
 {
     WhenScreenReaderListens(window, [window] { NameFieldsByCaptions(window); });
 }
+
+QString FieldCaption(const QWidget *field)
+{
+    const QList<QLabel *> lines = CaptionLines(field);
+    return lines.isEmpty() ? BoxTitle(field) : lines.front()->text();
+}
+
+QString FieldNotes(const QWidget *field) { return NotesOf(CaptionLines(field)); }

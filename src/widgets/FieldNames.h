@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 // Gives each input field and list of `window` the caption label above it as
@@ -15,3 +17,9 @@ void NameFieldsByCaptions(QWidget *window);
 // one starts to (only a screen reader asks for the names, and a start without
 // one skips the work).
 void NameFieldsWhenScreenReaderListens(QWidget *window);
+
+// The caption a field is named by, as above: its caption's first line, or the
+// title of the group box it stands in without one; empty where it has neither.
+QString FieldCaption(const QWidget *field);
+// The lines under a field's caption (its notes), joined by a blank.
+QString FieldNotes(const QWidget *field);
