@@ -74,7 +74,7 @@ QString ProgramTitle() { return u"Вельтарин " VELTARIN_VERSION ""_s; }
 
 QString Html(const Calculation &c)
 {
-    QString html = u"<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>"_s
+    QString html = u"<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\" />\n<title>"_s
                    + Escaped(c.title) + u"</title>\n<style>\n"_s + kStyle + u"</style>\n</head>\n<body>\n<h1>"_s
                    + Escaped(c.title) + u"</h1>\n"_s;
     if (!c.description.isEmpty())

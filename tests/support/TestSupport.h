@@ -46,6 +46,10 @@ void PressErrorOk();
 // empty text when no box appeared.
 QString DefaultErrorBoxDuring(const std::function<void()> &action);
 
+// Runs `action`, handing each modal window that opens meanwhile to `answer`
+// (a file dialog, a question), which closes it.
+void AnswerModals(const std::function<void()> &action, const std::function<void(QWidget *)> &answer);
+
 // A modal box that appeared without being expected; empty when none did.
 // Such a box is closed at once so the test never hangs.
 QString UnexpectedModalBox();
