@@ -10,6 +10,7 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "bridge/CalculationReport.h"
+#include "bridge/FileWriting.h"
 #include "panels/DesignPanel.h"
 #include "widgets/ReportOutput.h"
 #include "widgets/ShownInputs.h"
@@ -299,7 +300,7 @@ private slots:
         printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {20, 15, 15, 15},
                                           QPageLayout::Millimeter));
         QVERIFY(PrintOn(printer, page));
-        QCOMPARE(WriteWhole(base + u"-direct.pdf"_s, PdfOf(page, {})), QString());
+        QCOMPARE(WriteWhole(base + u"-direct.pdf"_s, PdfOf(page, {})), std::nullopt);
         const QString printed = PdfText(base + u"-printed.pdf"_s);
         QCOMPARE(printed, PdfText(base + u"-direct.pdf"_s));
         CheckPdfText(printed, expected);

@@ -1,6 +1,7 @@
 #include "widgets/ReportOutput.h"
 
 #include "bridge/CalculationReport.h"
+#include "bridge/FileWriting.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -13,7 +14,6 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace {
@@ -60,11 +60,6 @@ bool ReplaceConfirmed(QWidget *parent, const QString &path)
     const QString question = u"Файл «"_s + QFileInfo(path).fileName() + u"» уже существует. Заменить его?"_s;
     return QMessageBox::question(parent, kSaveTitle, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
            == QMessageBox::Yes;
-}
-
-QString Failure(const QString &what, const QString &path, const QString &reason)
-{
-    return what + u" «"_s + QFileInfo(path).fileName() + u"»: "_s + reason;
 }
 
 void Render(const QString &html, QPagedPaintDevice &device)
@@ -134,25 +129,9 @@ QString PrintWithDialog(QWidget *parent, const QString &html)
     return PrintOn(printer, html) ? QString() : u"НЕ УДАЛОСЬ НАПЕЧАТАТЬ РАСЧЕТ"_s;
 }
 
-QString WriteWhole(const QString &path, const QByteArray &bytes)
-{
-    const QString failed = u"НЕ СОХРАНЕН ФАЙЛ"_s;
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);  // never a half-written file in the folder
-    if (!file.open(QIODevice::WriteOnly))
-        return Failure(failed, path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return Failure(failed, path, reason);
-    }
-    // A full disk may show only here, as the data reach it.
-    if (!file.commit())
-        return Failure(failed, path, file.errorString());
-    return {};
-}
-
 QString SaveReport(const ReportTarget &target, const QString &html, const QString &title)
 {
-    return WriteWhole(target.path, target.format == ReportFormat::Html ? html.toUtf8() : PdfOf(html, title));
+    const std::optional<QString> reason
+        = WriteWhole(target.path, target.format == ReportFormat::Html ? html.toUtf8() : PdfOf(html, title));
+    return reason ? u"НЕ СОХРАНЕН ФАЙЛ «"_s + QFileInfo(target.path).fileName() + u"»: "_s + *reason : QString();
 }

@@ -39,9 +39,7 @@ bool PrintOn(QPrinter &printer, const QString &html);
 // Empty when printed or cancelled, else the message that says it failed.
 QString PrintWithDialog(QWidget *parent, const QString &html);
 
-// Writes `bytes` as the file `path`, whole or not at all (an existing file
-// stays as it was). Empty when written, else the message naming the file and
-// the system's reason.
-QString WriteWhole(const QString &path, const QByteArray &bytes);
-// The page written to `target` in its format.
+// The page written to `target` in its format, whole or not at all
+// (bridge/FileWriting.h). Empty when written, else the message naming the
+// file and the system's reason.
 QString SaveReport(const ReportTarget &target, const QString &html, const QString &title);

@@ -20,6 +20,7 @@
 #include "panels/HeaterPanel.h"
 #include "panels/SectionPanel.h"
 #include "tables/SectionTableWindow.h"
+#include "bridge/FileWriting.h"
 #include "widgets/ReportOutput.h"
 #include "widgets/SeparatorSetting.h"
 
@@ -67,9 +68,8 @@ void Save(QWidget *window, const QString &name)
 void SavePdf(const DesignPanel *panel, const QString &name)
 {
     const QString file = g_output.filePath(name + QStringLiteral(".pdf"));
-    const QString failure = WriteWhole(file, PdfOf(report::Html(panel->Shown()), name));
-    if (!failure.isEmpty())
-        qFatal("%s", qPrintable(failure));
+    if (const std::optional<QString> failure = WriteWhole(file, PdfOf(report::Html(panel->Shown()), name)))
+        qFatal("cannot write %s: %s", qPrintable(file), qPrintable(*failure));
     QTextStream(stdout) << file << Qt::endl;
 }
 
