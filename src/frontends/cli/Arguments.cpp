@@ -239,6 +239,8 @@ void CheckGauge(const Request &request, Findings &findings)
         findings.Conflict(QStringLiteral("--list выводит ряд без материала"));
     if (request.Has(List) && request.Has(Explain))
         findings.Conflict(ExplainAlone());
+    if (request.Has(List) && request.Has(Report))
+        findings.Conflict(ReportAlone());
     Excluding(request, Diameter, Area, findings);
     Excluding(request, Material, Resistivity, findings);
 }
@@ -266,6 +268,8 @@ void CheckSection(const Request &request, Findings &findings)
                 return findings.Conflict(QStringLiteral("--table выводит таблицу: с ним задается только --material"));
         if (request.Has(Explain))
             findings.Conflict(ExplainAlone());
+        if (request.Has(Report))
+            findings.Conflict(ReportAlone());
         return;
     }
     Excluding(request, Current, Power, findings);
@@ -398,8 +402,7 @@ QString ReadWalk(const Walk &walk, Invocation &invocation)
     const bool batch = request.Has(Option::Batch);
     if (request.Has(Option::Explain) && (batch || !walk.command || !FindCommand(*walk.command)))
         return ExplainAlone();
-    if (walk.report && (batch || !walk.command || !FindCommand(*walk.command) || request.Has(Option::List)
-                        || request.Has(Option::Table)))
+    if (walk.report && (batch || !walk.command || !FindCommand(*walk.command)))
         return ReportAlone();
     if (batch) {
         if (walk.command || !walk.Given().empty())
