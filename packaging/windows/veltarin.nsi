@@ -1,5 +1,5 @@
 ; The Windows installer: the two programs with the Qt libraries, the platform
-; plugin and the fonts they need into Program Files, the Start-menu entries
+; plugin, the fonts they need and Qt's Russian translation into Program Files, the Start-menu entries
 ; "Вельтарин" and "Вельтарин — проектирование" (the design window, veltarin
 ; --design) and an uninstaller that removes exactly these again.
 ; scripts/build-windows makes it:
@@ -46,12 +46,15 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "© 2001-2026 Проект Вель�
   !insertmacro ${Action} . Qt6Core.dll
   !insertmacro ${Action} . Qt6Gui.dll
   !insertmacro ${Action} . Qt6Widgets.dll
+  !insertmacro ${Action} . Qt6PrintSupport.dll
   !insertmacro ${Action} . libstdc++-6.dll
   !insertmacro ${Action} . libgcc_s_seh-1.dll
   !insertmacro ${Action} . libwinpthread-1.dll
   !insertmacro ${Action} platforms qwindows.dll
   !insertmacro ${Action} fonts LiberationSans-Regular.ttf
   !insertmacro ${Action} fonts LiberationSans-Bold.ttf
+  !insertmacro ${Action} fonts LiberationMono-Regular.ttf
+  !insertmacro ${Action} translations qtbase_ru.qm
   !insertmacro ${Action} fonts LICENSE.txt
 !macroend
 
@@ -91,6 +94,7 @@ Section "Uninstall"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR\platforms"
   RMDir "$INSTDIR\fonts"
+  RMDir "$INSTDIR\translations"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd
