@@ -211,10 +211,7 @@ class DesignTest : public QObject {
 private slots:
     void init()
     {
-        StartProgram();
-        Form1->hide();
-        CreateDesignWindow();
-        FormDesign->show();
+        StartDesignProgram();
     }
     void cleanup() { QVERIFY2(UnexpectedModalBox().isEmpty(), qPrintable(UnexpectedModalBox())); }
 

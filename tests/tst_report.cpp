@@ -257,10 +257,7 @@ class ReportTest : public QObject {
 private slots:
     void init()
     {
-        StartProgram();
-        Form1->hide();
-        CreateDesignWindow();
-        FormDesign->show();
+        StartDesignProgram();
         folder_.emplace();
         QVERIFY(folder_->isValid());
     }

@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/AboutWindow.h"
 #include "app/ErrorWindow.h"
+#include "app/DesignWindow.h"
 #include "widgets/SeparatorSetting.h"
 
 #include <QAbstractButton>
@@ -63,6 +64,14 @@ void StartProgram(char16_t separator)
     CreateForms();
     Form1->show();
     g_unexpected.clear();
+}
+
+void StartDesignProgram()
+{
+    StartProgram();
+    Form1->hide();
+    CreateDesignWindow();
+    FormDesign->show();
 }
 
 void Type(QLineEdit *field, const QString &text)

@@ -27,6 +27,8 @@ namespace testsupport {
 // locale's decimal separator and creates the windows as start-up does; the
 // main window is shown.
 void StartProgram(char16_t separator = u',');
+// The same as `veltarin --design` starts: the design window shown alone.
+void StartDesignProgram();
 
 void Type(QLineEdit *field, const QString &text);
 void Click(QAbstractButton *button);
