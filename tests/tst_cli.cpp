@@ -1582,6 +1582,20 @@ private slots:
         QCOMPARE(ran.out, offered);
     }
 
+    // --report's file: the folders and the HTML files where the typed path leads.
+    void completedReportFiles()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        for (const char *name : {"a.html", "b.pdf"}) {
+            QFile file(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QString folder = dir.path() + u'/';
+        const Ran ran = RunCli({"--complete", "5", "veltarin-calc", "area", "--diameter", "1", "--report", folder});
+        QCOMPARE(ran.out, folder + QStringLiteral("sub/\n") + folder + QStringLiteral("a.html\n"));
+    }
+
     // Every size the completion offers is a size of its series.
     void completedSizesAreSizes()
     {
