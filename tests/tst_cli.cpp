@@ -1482,6 +1482,68 @@ private slots:
     }
     void moreUsageErrors() { CompareRun(); }
 
+    // --report writes the calculation's page beside the usual output: only
+    // HTML, only for one calculation, whole or not at all.
+    void report_data()
+    {
+        QTest::addColumn<QStringList>("arguments");  // DIR stands for a fresh folder
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("err");            // how standard error begins
+        QTest::addColumn<QStringList>("found");      // in the page; empty: no file is written
+        const QString reportAlone = Usage("--report записывает один расчет: с --batch, --list, --table, materials и table он не задается");
+        QTest::newRow("section") << QStringList{"section", "--current", "30", "--laying", "pipe", "--report", "DIR/расчет.html"} << 0 << ""
+                                 << QStringList{"<html lang=\"ru\">", "<td>--current</td><td>30</td>", "<td>--laying</td><td>pipe</td>",
+                                                "<td>сечение</td><td>4 мм кв.</td>", "<h2>Ход расчета</h2>", "<pre>"};
+        QTest::newRow("warned") << QStringList{"drop", "--current", "-10", "--length", "20", "--diameter", "1", "--report", "DIR/d.HTML"} << 0
+                                << "предупреждение: " << QStringList{"<li>отрицательное значение"};
+        QTest::newRow("with the working") << QStringList{"area", "--diameter", "1", "--explain", "--report", "DIR/a.html"} << 0 << ""
+                                          << QStringList{"<td>--diameter</td><td>1</td>", "<pre>"};
+        QTest::newRow("not HTML") << QStringList{"area", "--diameter", "1", "--report", "DIR/a.pdf"} << 2
+                                  << Usage("файл --report «DIR/a.pdf» — только HTML, с суффиксом .html") << QStringList{};
+        QTest::newRow("a suffix alone") << QStringList{"area", "--diameter", "1", "--report", ".html"} << 2
+                                        << Usage("файл --report «.html» — только HTML, с суффиксом .html") << QStringList{};
+        QTest::newRow("twice") << QStringList{"area", "--diameter", "1", "--report", "DIR/a.html", "--report=DIR/b.html"} << 2
+                               << Usage("параметр --report задан дважды") << QStringList{};
+        QTest::newRow("with a batch") << QStringList{"--batch", "--report", "DIR/a.html"} << 2 << reportAlone << QStringList{};
+        QTest::newRow("with a list") << QStringList{"gauge", "--list", "awg", "--report", "DIR/a.html"} << 2 << reportAlone << QStringList{};
+        QTest::newRow("with a table") << QStringList{"table", "heating", "--report", "DIR/a.html"} << 2 << reportAlone << QStringList{};
+        QTest::newRow("missing folder") << QStringList{"area", "--diameter", "1", "--report", "DIR/missing/a.html"} << 3
+                                        << "veltarin-calc: не удалось записать файл «DIR/missing/a.html»: " << QStringList{};
+        QTest::newRow("failed calculation") << QStringList{"area", "--diameter", "x", "--report", "DIR/a.html"} << 1 << ""
+                                            << QStringList{};
+    }
+    void report()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, err);
+        QFETCH(QStringList, found);
+        QTemporaryDir dir;
+        arguments.replaceInStrings(QStringLiteral("DIR"), dir.path());
+        const Ran ran = RunCli(arguments);
+        QCOMPARE(ran.status, status);
+        QVERIFY2(ran.err.startsWith(err.replace(QStringLiteral("DIR"), dir.path())), qPrintable(ran.err));
+        const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        QCOMPARE(files.size(), found.isEmpty() ? 0 : 1);
+        if (found.isEmpty())
+            return;
+        QFile file(dir.filePath(files.front()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(file.readAll());
+        for (const QString &piece : found)
+            QVERIFY2(page.contains(piece), qPrintable(piece));
+        // The usual output as without --report, and every working line in the page.
+        const qsizetype at = arguments.indexOf(QStringLiteral("--report"));
+        const Ran plain = RunCli(arguments.mid(0, at) + QStringList{"--explain"});
+        QCOMPARE(ran.out, arguments.contains(QStringLiteral("--explain")) ? plain.out : RunCli(arguments.mid(0, at)).out);
+        for (const QString &line : plain.out.split(u'\n'))
+            if (line.startsWith(QStringLiteral("# ")))
+                QVERIFY2(page.contains(line.mid(2).toHtmlEscaped()), qPrintable(line));
+        // Not in a batch's line.
+        QCOMPARE(RunCli({"--batch"}, "area --diameter 1 --report x.html\n").out,
+                 QStringLiteral("ошибка: в строке пакета допустим только расчет: команда и ее параметры\n"));
+    }
+
     // A batch line's control bytes come back escaped, never raw.
     void batchEchoesNoControls()
     {
@@ -1498,9 +1560,9 @@ private slots:
         QTest::addColumn<QString>("offered");
         QTest::newRow("commands") << QStringList{"veltarin-calc", "fusing-"} << "fusing-current\nfusing-diameter\n";
         QTest::newRow("options of a command") << QStringList{"veltarin-calc", "area", "--"}
-                                              << "--diameter\n--area\n--separator\n--explain\n--help\n";
+                                              << "--diameter\n--area\n--separator\n--explain\n--report\n--help\n";
         QTest::newRow("not the other of a pair") << QStringList{"veltarin-calc", "area", "--diameter", "1", "--"}
-                                                 << "--separator\n--explain\n--help\n";
+                                                 << "--separator\n--explain\n--report\n--help\n";
         QTest::newRow("Cyrillic material") << QStringList{"veltarin-calc", "resistance", "--material", "ме"} << "медь\n";
         QTest::newRow("material after =") << QStringList{"veltarin-calc", "resistance", "--material", "=", "co"}
                                           << "copper\nconstantan\n";
@@ -1526,13 +1588,13 @@ private slots:
         QTest::newRow("English material in upper case") << QStringList{"veltarin-calc", "heater", "--material", "'NI"}
                                                         << "nickeline\nnichrome\n";
         QTest::newRow("after a size") << QStringList{"veltarin-calc", "gauge", "--awg", "24", "--"}
-                                      << "--material\n--resistivity\n--separator\n--explain\n--help\n";
+                                      << "--material\n--resistivity\n--separator\n--explain\n--report\n--help\n";
         QTest::newRow("after a list") << QStringList{"veltarin-calc", "gauge", "--list", "awg", "--"} << "--separator\n--help\n";
         QTest::newRow("no list with the working") << QStringList{"veltarin-calc", "gauge", "--explain", "--l"} << "";
         QTest::newRow("a wire before --to") << QStringList{"veltarin-calc", "gauge", "--diameter", "1", "--"}
-                                            << "--material\n--resistivity\n--to\n--round\n--separator\n--explain\n--help\n";
+                                            << "--material\n--resistivity\n--to\n--round\n--separator\n--explain\n--report\n--help\n";
         QTest::newRow("one coefficient of two") << QStringList{"veltarin-calc", "heater", "--resistivity", "1", "--"}
-                                                << "--alpha\n--diameter\n--power\n--voltage\n--mandrel\n--pitch\n--separator\n--explain\n--help\n";
+                                                << "--alpha\n--diameter\n--power\n--voltage\n--mandrel\n--pitch\n--separator\n--explain\n--report\n--help\n";
         QTest::newRow("layings") << QStringList{"veltarin-calc", "section", "--laying", ""} << "open\npipe\nair\nground\n";
         QTest::newRow("conductors only") << QStringList{"veltarin-calc", "section", "--material", ""}
                                          << "Медь\nмедь\ncopper\nАлюминий\nалюминий\naluminium\n";
@@ -1542,7 +1604,7 @@ private slots:
                                                     << "--cores\n";
         QTest::newRow("a section's options") << QStringList{"veltarin-calc", "section", "--current", "1", "--"}
                                              << "--material\n--length\n--voltage\n--phases\n--laying\n--wires\n--cores\n--ambient\n"
-                                                "--max-drop\n--breaker\n--separator\n--explain\n--help\n";
+                                                "--max-drop\n--breaker\n--separator\n--explain\n--report\n--help\n";
         QTest::newRow("SWG zeros") << QStringList{"veltarin-calc", "gauge", "--swg", "00"} << "0000000\n000000\n00000\n0000\n000\n00\n";
     }
     void completion()
@@ -1552,6 +1614,20 @@ private slots:
         const Ran ran = RunCli(QStringList{"--complete", QString::number(words.size() - 1)} + words);
         QCOMPARE(ran.status, 0);
         QCOMPARE(ran.out, offered);
+    }
+
+    // --report's file: the folders and the HTML files where the typed path leads.
+    void completedReportFiles()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        for (const char *name : {"a.html", "b.pdf"}) {
+            QFile file(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QString folder = dir.path() + u'/';
+        const Ran ran = RunCli({"--complete", "5", "veltarin-calc", "area", "--diameter", "1", "--report", folder});
+        QCOMPARE(ran.out, folder + QStringLiteral("sub/\n") + folder + QStringLiteral("a.html\n"));
     }
 
     // Every size the completion offers is a size of its series.

@@ -194,7 +194,7 @@ void CheckAnswer(DesignPanel *panel, const QString &cli, const QString &message,
 class DesignTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { StartDesignWindow(); }
+    void init() { StartDesignProgram(); }
     void cleanup() { QVERIFY2(UnexpectedModalBox().isEmpty(), qPrintable(UnexpectedModalBox())); }
 
     void startState()

@@ -128,7 +128,7 @@ QString CliError(const QString &arguments) { return CliError(arguments.toUtf8().
 class DesignTrapsTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { StartDesignWindow(); }
+    void init() { StartDesignProgram(); }
     void cleanup() { QVERIFY2(UnexpectedModalBox().isEmpty(), qPrintable(UnexpectedModalBox())); }
 
     // A row for every input and choice a user can change in each mode, as

@@ -41,6 +41,8 @@ DesignWindow::DesignWindow(QWidget *parent)
     Frame4->setObjectName(QStringLiteral("Frame4"));
     for (QPushButton *button : ModeButtons())
         button->setCursor(Qt::PointingHandCursor);
+    for (std::size_t i = 0; i < Panels().size(); ++i)
+        Panels()[i]->SetMode(ModeButtons()[i]->text());
 
     // The start mode, as a mode button leaves it but for the focus.
     Button1->setEnabled(false);

@@ -9,6 +9,7 @@
 #include "widgets/FieldNames.h"
 #include "widgets/Fonts.h"
 #include "widgets/PanelRole.h"
+#include "widgets/QtTranslation.h"
 #include "widgets/SeparatorSetting.h"
 #include "widgets/SecondaryWindow.h"
 #include "widgets/ShownAnew.h"
@@ -24,6 +25,7 @@ void CreateForms()
     SetUpPanelRole();
     SetUpShownAnew();
     SetUpFonts();
+    LoadQtTranslation();
     ReadDecimalSeparator();
     Form1 = new TForm1;
     Form1->FormCreate();

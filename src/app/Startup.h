@@ -1,7 +1,7 @@
 #pragma once
 
 // Everything start-up does between the application object and the event
-// loop: fonts, the one read of the decimal separator, then the main window,
+// loop: fonts, Qt's own dialogs in Russian, the one read of the decimal separator, then the main window,
 // the error window and the about window, in that order; last the keyboard
 // and screen-reader access (EnterKey.h, FieldNames.h) and the desktop's ways
 // with the error and about windows (SecondaryWindow.h).

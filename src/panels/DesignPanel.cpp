@@ -4,6 +4,8 @@
 #include "widgets/Announcer.h"
 #include "widgets/EnterKey.h"
 #include "widgets/FieldNames.h"
+#include "widgets/ReportOutput.h"
+#include "widgets/ShownInputs.h"
 #include "widgets/Controls.h"
 #include "widgets/SeparatorSetting.h"
 #include "widgets/ValueNames.h"
@@ -13,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QDate>
 #include <QPushButton>
 
 namespace {
@@ -90,8 +93,9 @@ void DesignPanel::Button1Click() { Material.selector.ConfirmCustom(); }
 
 void DesignPanel::AddLowerPart(int top, const QStringList &captions)
 {
-    BitBtn1 = NewButton(this, "BitBtn1", {215, top, 121, 31}, QStringLiteral("РЕЗУЛЬТАТ"), Bold(16, colors::Red));
+    BitBtn1 = NewButton(this, "BitBtn1", {5, top, 121, 31}, QStringLiteral("РЕЗУЛЬТАТ"), Bold(16, colors::Red));
     PressOnEnterInPanel(this, BitBtn1);
+    AddReportButtons(top);
     int y = top + 38;
     for (const QString &caption : captions) {
         QLabel *label = NewLabel(this, "ResultCaption", {5, y + 5, 250, 17}, caption, Regular(13));
@@ -142,7 +146,7 @@ void DesignPanel::ReportAnswer(const design::Answer &answer)
     ClearAnswer();
     Working->setPlainText(answer.working.join(u'\n'));  // up to where it ended
     QWidget *field = answer.input ? InputField(*answer.input) : nullptr;
-    const QString caption = field ? CaptionOf(field) : QString();
+    const QString caption = field ? FieldCaption(field) : QString();
     ReportErrorFrom(window(), caption.isEmpty() ? answer.message : caption + QStringLiteral(": ") + answer.message, field);
 }
 
@@ -157,6 +161,7 @@ void DesignPanel::ShowAnswer(const design::Answer &answer)
     }
     ShowWarnings(answer.warnings);
     Working->setPlainText(answer.working.join(u'\n'));
+    EnableReport(true);
     Announce(this, spoken.join(QStringLiteral("; ")));
     if (!answer.warnings.isEmpty())
         Announce(this, Warnings->text());
@@ -189,6 +194,7 @@ void DesignPanel::ClearAnswer()
         ShowNamedValue(Results[i], ResultCaptions[i]->text(), QString());
     ShowWarnings({});
     Working->clear();
+    EnableReport(false);
 }
 
 // The line shows its caption with the warnings and is named by them; it is
@@ -199,4 +205,69 @@ void DesignPanel::ShowWarnings(const QStringList &warnings)
     Warnings->setText(warnings.isEmpty() ? QString() : named);
     Warnings->setAccessibleName(named);
     Warnings->setVisible(!warnings.isEmpty());
+    shownWarnings_ = warnings;
+}
+
+// Beside "РЕЗУЛЬТАТ", usable once there is a result.
+void DesignPanel::AddReportButtons(int top)
+{
+    SaveButton = NewButton(this, "SaveButton", {131, top, 140, 31}, QStringLiteral("Сохранить расчет"), Bold(13));
+    PrintButton = NewButton(this, "PrintButton", {276, top, 84, 31}, QStringLiteral("Печать"), Bold(13));
+    SaveButton->setShortcut(QKeySequence::Save);
+    PrintButton->setShortcut(QKeySequence::Print);
+    EnableReport(false);
+    OnClick(SaveButton, this, &DesignPanel::SaveButtonClick);
+    OnClick(PrintButton, this, &DesignPanel::PrintButtonClick);
+}
+
+void DesignPanel::EnableReport(bool enabled)
+{
+    SaveButton->setEnabled(enabled);
+    PrintButton->setEnabled(enabled);
+}
+
+void DesignPanel::SetMode(const QString &name)
+{
+    mode_ = name;
+    // After "РЕЗУЛЬТАТ" in the tab order the panel set.
+    setTabOrder(BitBtn1, SaveButton);
+    setTabOrder(SaveButton, PrintButton);
+}
+
+report::Calculation DesignPanel::Shown() const
+{
+    report::Calculation shown;
+    shown.title = mode_;
+    shown.description = GroupBox1->title();
+    shown.made = QDateTime::currentDateTime();
+    shown.inputs = ShownInputs(this, GroupBox1);
+    for (qsizetype i = 0; i < Results.size(); ++i)
+        if (!Results[i]->text().isEmpty())
+            shown.results << report::Line{ResultCaptions[i]->text(), Results[i]->text()};
+    shown.warnings = shownWarnings_;
+    shown.working = Working->toPlainText().split(u'\n');
+    shown.table = TableShown();
+    return shown;
+}
+
+QString DesignPanel::ProposedName() const
+{
+    return mode_ + u' ' + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+void DesignPanel::SaveButtonClick()
+{
+    const std::optional<ReportTarget> target = AskReportTarget(window(), ProposedName());
+    if (!target)
+        return;
+    const QString failure = SaveReport(*target, report::Html(Shown()), mode_);
+    if (!failure.isEmpty())
+        ReportErrorFrom(window(), failure);
+}
+
+void DesignPanel::PrintButtonClick()
+{
+    const QString failure = PrintWithDialog(window(), report::Html(Shown()));
+    if (!failure.isEmpty())
+        ReportErrorFrom(window(), failure);
 }

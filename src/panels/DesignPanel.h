@@ -6,13 +6,17 @@
 // and the warning line, all in the left column; and the "Ход расчета" box
 // with the working in the right column, which takes the room the window gives.
 // An answer on screen always belongs to the inputs on screen: a change of any
-// input or choice clears it.
+// input or choice clears it. Beside "РЕЗУЛЬТАТ", "Сохранить расчет" (Ctrl+S)
+// and "Печать" (Ctrl+P) save and print what the panel shows once it shows
+// a result.
 
+#include "bridge/CalculationReport.h"
 #include "panels/DesignAnswer.h"
 #include "widgets/MaterialSelector.h"
 
 #include <QFrame>
 #include <QList>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -36,6 +40,8 @@ public:
 
     QGroupBox *GroupBox1;
     QPushButton *BitBtn1;  // "РЕЗУЛЬТАТ"
+    QPushButton *SaveButton;   // "Сохранить расчет"
+    QPushButton *PrintButton;  // "Печать"
     QList<QLabel *> ResultCaptions;
     QList<QLabel *> Results;
     QLabel *Warnings;
@@ -46,10 +52,20 @@ public:
     // Where a mode button puts the focus: the first field the user types into.
     virtual QWidget *FirstField() const = 0;
 
+    // Names the panel's mode as its mode button does, once the panel is built;
+    // the saved file is named after it.
+    void SetMode(const QString &name);
+    // What the panel shows now, as a calculation's document.
+    report::Calculation Shown() const;
+    // The name proposed for its file: the mode and today's date.
+    QString ProposedName() const;
+
 public slots:
     void ComboBox1Change();
     void Button1Click();
     void BitBtn1Click();
+    void SaveButtonClick();
+    void PrintButtonClick();
 
 protected:
     // The panel's texts through the adapter (DesignAnswer.h).
@@ -63,6 +79,8 @@ protected:
     // Builds the lower part from `top` down: "РЕЗУЛЬТАТ", one result row per
     // caption, the warning line and the working, which fills the rest.
     void AddLowerPart(int top, const QStringList &captions);
+    // The column of a table the result was read from, for the document.
+    virtual std::optional<report::TableColumn> TableShown() const { return std::nullopt; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -74,6 +92,10 @@ private:
     void ReportAnswer(const design::Answer &answer);
     void ClearAnswer();
     void ShowWarnings(const QStringList &warnings);
+    void AddReportButtons(int top);
+    void EnableReport(bool enabled);
 
     bool watching_ = false;  // the inputs' changes clear the answer
+    QString mode_;
+    QStringList shownWarnings_;
 };

@@ -190,3 +190,11 @@ QWidget *SectionPanel::InputField(int input) const
     const std::array<QWidget *, 10> fields{CurrentField, PowerField, VoltageField, CosField, WiresField, AmbientField, LengthField, MaxDropField, BreakerField, CoresList};
     return fields.at(static_cast<std::size_t>(input));
 }
+
+std::optional<report::TableColumn> SectionPanel::TableShown() const
+{
+    const design::SectionMarks marks = design::SectionTable(Texts(), DecimalSeparator());
+    if (!marks.column)
+        return std::nullopt;
+    return report::SectionColumn(*marks.table, marks.conductor, *marks.column, marks.row, DecimalSeparator());
+}

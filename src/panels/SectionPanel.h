@@ -73,6 +73,7 @@ public slots:
 protected:
     design::Answer Calculate() const override;
     QWidget *InputField(int input) const override;
+    std::optional<report::TableColumn> TableShown() const override;
 
 private:
     calc::Laying Laying() const;

@@ -52,6 +52,14 @@ QString BoxTitle(const QWidget *field)
     return box ? box->title() : QString();
 }
 
+QString NotesOf(const QList<QLabel *> &lines)
+{
+    QStringList notes;
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        notes << lines[i]->text();
+    return notes.join(u' ');
+}
+
 // Names a field after its caption; a field without one inside a group box
 // (a material list) after the box's title. Returns the name.
 QString Name(QWidget *field)
@@ -64,11 +72,8 @@ QString Name(QWidget *field)
     }
     // A buddy label names its field for accessibility, always with its current text.
     lines.front()->setBuddy(field);
-    QStringList notes;
-    for (qsizetype i = 1; i < lines.size(); ++i)
-        notes << lines[i]->text();
-    if (!notes.isEmpty())
-        field->setAccessibleDescription(notes.join(u' '));
+    if (const QString notes = NotesOf(lines); !notes.isEmpty())
+        field->setAccessibleDescription(notes);
     return lines.front()->text();
 }
 
@@ -87,13 +92,15 @@ void NameFieldsByCaptions(QWidget *window)
     }
 }
 
-QString CaptionOf(const QWidget *field)
+void NameFieldsWhenScreenReaderListens(QWidget *window)
+{
+    WhenScreenReaderListens(window, [window] { NameFieldsByCaptions(window); });
+}
+
+QString FieldCaption(const QWidget *field)
 {
     const QList<QLabel *> lines = CaptionLines(field);
     return lines.isEmpty() ? BoxTitle(field) : lines.front()->text();
 }
 
-void NameFieldsWhenScreenReaderListens(QWidget *window)
-{
-    WhenScreenReaderListens(window, [window] { NameFieldsByCaptions(window); });
-}
+QString FieldNotes(const QWidget *field) { return NotesOf(CaptionLines(field)); }

@@ -1,6 +1,7 @@
 #pragma once
 
-class QString;
+#include <QString>
+
 class QWidget;
 
 // Gives each input field and list of `window` the caption label above it as
@@ -12,11 +13,13 @@ class QWidget;
 // box's title; the text box of an editable list takes the list's name.
 void NameFieldsByCaptions(QWidget *window);
 
-// The first line of a field's caption, as above; the box's title for a list
-// without one inside a group box; empty for a field without either.
-QString CaptionOf(const QWidget *field);
-
 // The same once a screen reader listens: at once while one does, else when
 // one starts to (only a screen reader asks for the names, and a start without
 // one skips the work).
 void NameFieldsWhenScreenReaderListens(QWidget *window);
+
+// The caption a field is named by, as above: its caption's first line, or the
+// title of the group box it stands in without one; empty where it has neither.
+QString FieldCaption(const QWidget *field);
+// The lines under a field's caption (its notes), joined by a blank.
+QString FieldNotes(const QWidget *field);

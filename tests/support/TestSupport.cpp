@@ -67,6 +67,14 @@ void StartProgram(char16_t separator)
     g_unexpected.clear();
 }
 
+void StartDesignProgram()
+{
+    StartProgram();
+    Form1->hide();
+    CreateDesignWindow();
+    FormDesign->show();
+}
+
 void Type(QLineEdit *field, const QString &text)
 {
     field->selectAll();
@@ -97,14 +105,6 @@ QString ShownError()
     if (visible != 1)
         return QStringLiteral("<%1 windows visible>").arg(visible);
     return Form4->isVisible() ? Form4->Label2->text() : QString();
-}
-
-void StartDesignWindow()
-{
-    StartProgram();
-    Form1->hide();
-    CreateDesignWindow();
-    FormDesign->show();
 }
 
 QString DesignError()
@@ -140,19 +140,27 @@ void PressErrorOk()
 QString DefaultErrorBoxDuring(const std::function<void()> &action)
 {
     QString seen;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&seen] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    AnswerModals(action, [&seen](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box)
             return;
         seen = box->windowTitle() + u'|' + box->text();
         box->button(QMessageBox::Ok)->click();
     });
+    return seen;
+}
+
+void AnswerModals(const std::function<void()> &action, const std::function<void(QWidget *)> &answer)
+{
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&answer] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            answer(modal);
+    });
     closer.start(10);
     g_expectingBox = true;
     action();
     g_expectingBox = false;
-    return seen;
 }
 
 QString UnexpectedModalBox() { return g_unexpected; }

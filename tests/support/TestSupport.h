@@ -28,6 +28,8 @@ namespace testsupport {
 // locale's decimal separator and creates the windows as start-up does; the
 // main window is shown.
 void StartProgram(char16_t separator = u',');
+// The same as `veltarin --design` starts: the design window shown alone.
+void StartDesignProgram();
 
 void Type(QLineEdit *field, const QString &text);
 void Click(QAbstractButton *button);
@@ -39,8 +41,6 @@ void TypeIntoList(QComboBox *list, const QString &text);
 // The message of the error window, or an empty text when it is not the one
 // window shown. Checks that exactly one of the three windows is visible.
 QString ShownError();
-// A fresh program as `veltarin --design` starts: the design window shown alone.
-void StartDesignWindow();
 // The design window's error message, or an empty text while the design
 // window is the one shown; checks that one of the two is.
 QString DesignError();
@@ -57,6 +57,10 @@ void PressErrorOk();
 // box's caption and text ("caption|text") after closing it with "OK", or an
 // empty text when no box appeared.
 QString DefaultErrorBoxDuring(const std::function<void()> &action);
+
+// Runs `action`, handing each modal window that opens meanwhile to `answer`
+// (a file dialog, a question), which closes it.
+void AnswerModals(const std::function<void()> &action, const std::function<void(QWidget *)> &answer);
 
 // A modal box that appeared without being expected; empty when none did.
 // Such a box is closed at once so the test never hangs.

@@ -2,7 +2,8 @@
 // as a user does: each mode button and each variant radio button in turn,
 // sample numbers typed into a calculation panel and "РЕЗУЛЬТАТ" pressed, an
 // error provoked, "О программе" opened; then each mode of the design window
-// with a calculation of its own, and the table of the section's mode.
+// with a calculation of its own, and the table of the section's mode; the
+// section's calculation also as the PDF its "Сохранить расчет" saves.
 //
 //   veltarin_render OUTPUT_DIR
 //
@@ -19,6 +20,8 @@
 #include "panels/HeaterPanel.h"
 #include "panels/SectionPanel.h"
 #include "tables/SectionTableWindow.h"
+#include "bridge/FileWriting.h"
+#include "widgets/ReportOutput.h"
 #include "widgets/SeparatorSetting.h"
 
 #include <QAbstractButton>
@@ -59,6 +62,15 @@ void Save(QWidget *window, const QString &name)
     if (!picture.save(file))
         qFatal("cannot write %s", qPrintable(file));
     QTextStream(stdout) << file << ' ' << picture.width() << 'x' << picture.height() << Qt::endl;
+}
+
+// The calculation a design panel shows, as the PDF its "Сохранить расчет" saves.
+void SavePdf(const DesignPanel *panel, const QString &name)
+{
+    const QString file = g_output.filePath(name + QStringLiteral(".pdf"));
+    if (const std::optional<QString> failure = WriteWhole(file, PdfOf(report::Html(panel->Shown()), name)))
+        qFatal("cannot write %s: %s", qPrintable(file), qPrintable(*failure));
+    QTextStream(stdout) << file << Qt::endl;
 }
 
 QWidget *VisiblePanel()
@@ -177,6 +189,7 @@ void RenderDesign()
     w.Frame4->BreakerField->setText(QStringLiteral("20"));
     w.Frame4->BitBtn1->click();
     Save(FormDesign, QStringLiteral("Design-section"));
+    SavePdf(w.Frame4, QStringLiteral("Design-section"));
     w.Frame4->TableButton->click();
     Save(w.Frame4->TableWindow, QStringLiteral("Design-section-table"));
     w.Frame4->TableWindow->Button1->click();

@@ -16,6 +16,11 @@ bool IsTopic(QStringView word) { return FindCommand(word) || word == u"materials
 
 QString UnknownCommand(QStringView name) { return QStringLiteral("неизвестная команда ") + Quoted(name); }
 
+QString ReportAlone()
+{
+    return QStringLiteral("--report записывает один расчет: с --batch, --list, --table, materials и table он не задается");
+}
+
 QString ExplainAlone()
 {
     return QStringLiteral("--explain показывает ход одного расчета: с --batch, --list, --table, materials и table он не задается");
@@ -27,6 +32,7 @@ struct Walk {
     std::optional<QStringView> command;
     std::optional<QStringView> tableName;
     std::optional<char16_t> separator;
+    std::optional<QStringView> report;
     std::array<Option, kOptionCount> order;  // the inputs given, in the order given: the first givenCount
     std::size_t givenCount = 0;
     QString error;  // the first problem met
@@ -99,6 +105,8 @@ private:
         const QStringView value = inlineValue ? *inlineValue : arguments_[next_++];
         if (option->option == Option::Separator)
             TakeSeparator(value);
+        else if (option->option == Option::Report)
+            TakeReport(value);
         else
             TakeInput(option->option, name, value);
     }
@@ -122,6 +130,18 @@ private:
         else
             walk_.error = QStringLiteral("десятичный разделитель ") + Quoted(value) +
                           QStringLiteral(" не подходит: нужен один знак, не цифра, не «+», «-», «E» и не пробел");
+    }
+
+    // Only HTML: the file's suffix says so.
+    void TakeReport(QStringView value)
+    {
+        if (walk_.report)
+            walk_.error = QStringLiteral("параметр --report задан дважды");
+        else if (!value.endsWith(u".html", Qt::CaseInsensitive) || value.size() <= 5)
+            walk_.error = QStringLiteral("файл --report ") + Quoted(value) + QStringLiteral(" — только HTML, с суффиксом .html");
+        else
+            walk_.report = value;
+        request_.Set(Option::Report, value);
     }
 
     std::span<const QStringView> arguments_;
@@ -219,6 +239,8 @@ void CheckGauge(const Request &request, Findings &findings)
         findings.Conflict(QStringLiteral("--list выводит ряд без материала"));
     if (request.Has(List) && request.Has(Explain))
         findings.Conflict(ExplainAlone());
+    if (request.Has(List) && request.Has(Report))
+        findings.Conflict(ReportAlone());
     Excluding(request, Diameter, Area, findings);
     Excluding(request, Material, Resistivity, findings);
 }
@@ -246,6 +268,8 @@ void CheckSection(const Request &request, Findings &findings)
                 return findings.Conflict(QStringLiteral("--table выводит таблицу: с ним задается только --material"));
         if (request.Has(Explain))
             findings.Conflict(ExplainAlone());
+        if (request.Has(Report))
+            findings.Conflict(ReportAlone());
         return;
     }
     Excluding(request, Current, Power, findings);
@@ -378,6 +402,8 @@ QString ReadWalk(const Walk &walk, Invocation &invocation)
     const bool batch = request.Has(Option::Batch);
     if (request.Has(Option::Explain) && (batch || !walk.command || !FindCommand(*walk.command)))
         return ExplainAlone();
+    if (walk.report && (batch || !walk.command || !FindCommand(*walk.command)))
+        return ReportAlone();
     if (batch) {
         if (walk.command || !walk.Given().empty())
             return QStringLiteral("с --batch расчеты читаются со стандартного ввода, по одному в строке");
@@ -411,6 +437,7 @@ void Invocation::Clear()
     table = TableName::Heating;
     separator.reset();
     explain = false;
+    report.clear();
     usageError.clear();
 }
 
@@ -428,6 +455,8 @@ void Read(std::span<const QStringView> arguments, Invocation &invocation)
     }
     invocation.separator = walk.separator;
     invocation.explain = explain;
+    if (invocation.usageError.isEmpty() && walk.report)
+        invocation.report = walk.report->toString();
 }
 
 void Fail(Invocation &invocation, const QString &message)
@@ -448,7 +477,8 @@ Invocation ReadArguments(std::span<const QStringView> arguments)
 void ReadBatchLine(std::span<const QStringView> words, Invocation &invocation)
 {
     Read(words, invocation);
-    if (invocation.usageError.isEmpty() && (invocation.action != Action::Calculate || invocation.explain))
+    if (invocation.usageError.isEmpty()
+        && (invocation.action != Action::Calculate || invocation.explain || !invocation.report.isEmpty()))
         Fail(invocation, QStringLiteral("в строке пакета допустим только расчет: команда и ее параметры"));
     else if (invocation.request.Has(Option::List))
         Fail(invocation, QStringLiteral("--list в строке пакета не задается"));

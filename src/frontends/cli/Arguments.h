@@ -60,6 +60,7 @@ struct Invocation {
     TableName table = TableName::Heating;
     std::optional<char16_t> separator;
     bool explain = false;       // show the working before the result
+    QString report;             // not empty: the HTML file the calculation is written to as well
     QString usageError;         // not empty: nothing is done, the status is 2
 
     // As a new one, keeping its buffers.

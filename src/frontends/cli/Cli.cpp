@@ -7,6 +7,8 @@
 #include "frontends/cli/HelpText.h"
 #include "frontends/cli/Listings.h"
 #include "frontends/cli/TextOutput.h"
+#include "bridge/CalculationReport.h"
+#include "bridge/FileWriting.h"
 
 #include <ostream>
 
@@ -31,13 +33,38 @@ QString Lines(const std::vector<Field> &fields)
     return lines;
 }
 
+// The calculation as the design window saves one: the options given with
+// their texts, the result's values, the warnings and the working.
+report::Calculation Document(const Request &request, const Result &result)
+{
+    const CommandEntry &command = *request.command;
+    report::Calculation document;
+    document.title = QStringLiteral("veltarin-calc ") + command.name.toString();
+    document.description = command.title.toString();
+    document.made = QDateTime::currentDateTime();
+    for (const OptionEntry &option : Options())
+        if (request.Has(option.option) && option.option != Option::Report && option.option != Option::Explain)
+            document.inputs << report::Line{option.name.toString(), request.Value(option.option).toString(),
+                                            option.meaning.toString().replace(u'\n', u' ')};
+    for (const Field &field : result.fields) {
+        const QString value = QStringView(field.value.View()).toString();
+        document.results << report::Line{field.label.empty() ? command.result.toString() : QStringView(field.label).toString(),
+                                         field.unit.empty() ? value : value + u' ' + QStringView(field.unit).toString()};
+    }
+    document.warnings = result.warnings;
+    document.working = result.working;
+    return document;
+}
+
 int RunCalculation(const Invocation &invocation, std::ostream &out, std::ostream &err, char16_t separator)
 {
-    const Result result = Compute(invocation.request, separator, invocation.explain);
+    const bool reported = !invocation.report.isEmpty();
+    const Result result = Compute(invocation.request, separator, invocation.explain || reported);
     for (const QString &warning : result.warnings)
         WriteLine(err, kWarning.toString() + warning);
-    for (const QString &line : result.working)
-        WriteLine(out, QStringLiteral("# ") + line);
+    if (invocation.explain)
+        for (const QString &line : result.working)
+            WriteLine(out, QStringLiteral("# ") + line);
     if (!result.computed) {
         WriteLine(err, result.error);
         return Finished(out, err, kFailed);
@@ -45,6 +72,14 @@ int RunCalculation(const Invocation &invocation, std::ostream &out, std::ostream
     Write(out, Lines(result.fields));
     for (const QString &line : result.listing)
         WriteLine(out, line);
+    if (reported) {
+        const QByteArray page = report::Html(Document(invocation.request, result)).toUtf8();
+        if (const std::optional<QString> failure = WriteWhole(invocation.report, page)) {
+            WriteLine(err, QStringLiteral("veltarin-calc: не удалось записать файл ") + Quoted(invocation.report)
+                               + QStringLiteral(": ") + *failure);
+            return Finished(out, err, kInputOutputError);
+        }
+    }
     return Finished(out, err, kComputed);
 }
 

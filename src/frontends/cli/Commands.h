@@ -54,6 +54,7 @@ enum class Option {
     // Taken by every command line, not an input of a command.
     Separator,
     Explain,
+    Report,
     Batch,
     Help,
     Version,

@@ -6,6 +6,7 @@
 #include "frontends/cli/Arguments.h"
 #include "frontends/cli/Commands.h"
 
+#include <QDir>
 #include <optional>
 #include <vector>
 
@@ -116,7 +117,21 @@ QStringList MaterialNames(const CommandEntry *command)
     return names;
 }
 
-QStringList ValuesOf(const QString &name, const Context &context, char16_t separator)
+// The folders and HTML files where the typed path leads, for --report.
+QStringList ReportFiles(const QString &typed)
+{
+    const qsizetype slash = typed.lastIndexOf(u'/');
+    const QString folder = typed.left(slash + 1);
+    QStringList paths;
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    for (const QString &name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        paths << folder + name + u'/';
+    for (const QString &name : dir.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name))
+        paths << folder + name;
+    return paths;
+}
+
+QStringList ValuesOf(const QString &name, const Context &context, const QString &typed, char16_t separator)
 {
     const OptionEntry *option = FindOption(name);
     if (!option)
@@ -132,6 +147,7 @@ QStringList ValuesOf(const QString &name, const Context &context, char16_t separ
             values << QString(QChar(separator));  // the environment's own
         break;
     case Option::Material: values = MaterialNames(FindCommand(context.command)); break;
+    case Option::Report: values = ReportFiles(typed); break;
     case Option::Awg: values = SeriesSizes(calc::GaugeSeries::Awg, chosen); break;
     case Option::Swg: values = SeriesSizes(calc::GaugeSeries::Swg, chosen); break;
     case Option::Metric: values = SeriesSizes(calc::GaugeSeries::Metric, chosen); break;
@@ -156,7 +172,8 @@ QStringList OptionsOf(const CommandEntry &command, const Context &context)
     QStringList words;
     for (const OptionEntry &entry : Options()) {
         const Option option = entry.option;
-        const bool general = option == Option::Separator || option == Option::Explain || option == Option::Help;
+        const bool general = option == Option::Separator || option == Option::Explain || option == Option::Report
+                             || option == Option::Help;
         if ((!general && !Takes(command, option)) || context.request.Has(option))
             continue;
         Request request = context.request;
@@ -222,7 +239,7 @@ QString CompletionWords(const QStringList &arguments, char16_t separator)
         return {};
     const Line line = ReadLine(arguments.mid(1), index);
     const Context context = ReadContext(line.words);
-    const QStringList candidates = line.of ? ValuesOf(*line.of, context, separator) : WordsAfter(context);
+    const QStringList candidates = line.of ? ValuesOf(*line.of, context, line.current, separator) : WordsAfter(context);
     QString words;
     for (const QString &candidate : Matching(candidates, line.current))
         words += candidate + u'\n';

@@ -62,7 +62,10 @@ QString Optional(std::initializer_list<Option> options) { return Alternatives(u'
 QString OneOf(std::initializer_list<Option> options) { return Alternatives(u'(', options, u')'); }
 
 // What ends the usage line of a calculation.
-QString Trailer() { return u' ' + Optional({Option::Separator}) + u' ' + Optional({Option::Explain}); }
+QString Trailer()
+{
+    return u' ' + Optional({Option::Separator}) + u' ' + Optional({Option::Explain}) + u' ' + Optional({Option::Report});
+}
 
 QString InputLine(const Input &input) { return input.second ? OneOf({input.first, *input.second}) : Usage(input.first); }
 
@@ -222,7 +225,7 @@ QString CalculationHelp(const CommandEntry &command)
     }
     for (Option option : command.optional)
         help += OptionLine(option);
-    help += OptionLine(Option::Separator) + OptionLine(Option::Explain);
+    help += OptionLine(Option::Separator) + OptionLine(Option::Explain) + OptionLine(Option::Report);
     if (!command.materials.empty())
         help += QStringLiteral("\nМатериалы (по-русски или по-английски, в любом регистре):\n") +
                 Wrapped(MaterialList(command.materials), 80);
