@@ -174,4 +174,10 @@ void ComputeLoop(FaultFigures &figures, Trace *trace = nullptr);
 // Zs,max and Lmax of a loop whose figures ComputeLoop set.
 void ComputeLimits(FaultFigures &figures, Trace *trace = nullptr);
 
+// The warnings of a loop's supply and section: extra-low voltage, the
+// reactance of a large section.
+void WarnOfSupply(Warnings &warnings, const FaultFigures &figures, char16_t separator);
+// The device that does not trip even at the line's start, with Zs,max and Ze.
+std::u16string NotEvenAtStart(const FaultFigures &figures, char16_t separator);
+
 }  // namespace calc
