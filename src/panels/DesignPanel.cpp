@@ -1,22 +1,26 @@
 #include "panels/DesignPanel.h"
 
 #include "app/ErrorWindow.h"
+#include "core/FaultTables.h"
 #include "widgets/Announcer.h"
 #include "widgets/EnterKey.h"
 #include "widgets/Controls.h"
 #include "widgets/SeparatorSetting.h"
 #include "widgets/ValueNames.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
 // Every panel lies under the mode buttons and fills the window.
 constexpr QRect kPanelPlace{0, 25, 551, 655};
-constexpr int kResultRowPitch = 27;
+// A result label's height at the standard pitch; a smaller pitch keeps a pixel between rows.
+constexpr int kResultHeight = 25;
 
 const QString kWarningCaption = QStringLiteral("Предупреждение");
 
@@ -48,22 +52,29 @@ void DesignPanel::AddMaterialBox(QRect place, int row)
     OnClick(c.customButton, this, &DesignPanel::Button1Click);
 }
 
+void DesignPanel::FillCurveList(QComboBox *list)
+{
+    for (const char *curve : {"B", "C", "D"})
+        list->addItem(QString::fromLatin1(curve));
+    list->setCurrentIndex(static_cast<int>(calc::Curve::C));
+}
+
 void DesignPanel::ComboBox1Change() { Material.selector.Change(); }
 
 void DesignPanel::Button1Click() { Material.selector.ConfirmCustom(); }
 
-void DesignPanel::AddLowerPart(int top, const QStringList &captions)
+void DesignPanel::AddLowerPart(int top, const QStringList &captions, int pitch)
 {
     BitBtn1 = NewButton(this, "BitBtn1", {215, top, 121, 31}, QStringLiteral("РЕЗУЛЬТАТ"), Bold(16, colors::Red));
     PressOnEnterInPanel(this, BitBtn1);
     int y = top + 38;
     for (const QString &caption : captions) {
         QLabel *label = NewLabel(this, "ResultCaption", {5, y + 5, 250, 17}, caption, Regular(13));
-        QLabel *result = NewResultLabel(this, "Result", {260, y, 291, 25});
+        QLabel *result = NewResultLabel(this, "Result", {260, y, 291, std::min(kResultHeight, pitch - 1)});
         ShowNamedValue(result, caption, QString());
         ResultCaptions << label;
         Results << result;
-        y += kResultRowPitch;
+        y += pitch;
     }
     Warnings = NewLabel(this, "Warnings", {0, y + 4, 551, 36}, QString(), {13, true, colors::Yellow, colors::Black});
     Warnings->setWordWrap(true);

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QList>
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
@@ -55,8 +56,14 @@ protected:
     // Builds the material box at `place`, with `row` chosen.
     void AddMaterialBox(QRect place, int row);
     // Builds the lower part from `top` down: "РЕЗУЛЬТАТ", one result row per
-    // caption, the warning line and the working, which fills the rest.
-    void AddLowerPart(int top, const QStringList &captions);
+    // caption, `pitch` pixels apart, the warning line and the working, which
+    // fills the rest. A mode with many results takes a smaller pitch.
+    void AddLowerPart(int top, const QStringList &captions, int pitch = kResultRowPitch);
+
+    static constexpr int kResultRowPitch = 27;
+
+    // Fills a breaker's curve list, B, C, D, with C chosen, as the command line's default.
+    static void FillCurveList(QComboBox *list);
 
 private:
     void ShowAnswer(const design::Answer &answer);

@@ -17,6 +17,7 @@ calc::SectionRequest Request(const SectionTexts &in)
     if (in.byPower) {
         request.power = Given(in.power);
         request.cosPhi = Given(in.cosPhi);
+        request.efficiency = Given(in.efficiency);
     } else {
         request.current = Given(in.current);
     }
@@ -31,6 +32,8 @@ calc::SectionRequest Request(const SectionTexts &in)
     request.length = Given(in.length);
     request.maxDrop = Given(in.maxDrop);
     request.breaker = Given(in.breaker);
+    request.curve = in.curve;
+    request.ze = Given(in.ze);
     return request;
 }
 
@@ -57,8 +60,12 @@ Answer Section(const SectionTexts &in, char16_t separator)
                       SectionText(f, f.heatingRow, separator),
                       write(f.heatingPermissible, u"А"_s),
                       f.dropRow ? SectionText(f, *f.dropRow, separator) : QString(),
+                      f.faultRow ? SectionText(f, *f.faultRow, separator) : QString(),
                       SectionText(f, f.sectionRow, separator),
-                      f.dropPercent ? write(*f.dropPercent, u"%"_s) : QString()};
+                      write(f.permissible, u"А"_s),
+                      f.drop ? write(*f.drop, u"В"_s) : QString(),
+                      f.dropPercent ? write(*f.dropPercent, u"%"_s) : QString(),
+                      f.faultCurrent ? write(*f.faultCurrent, u"А"_s) : QString()};
     return answer;
 }
 
