@@ -1375,10 +1375,17 @@ private slots:
         }
     }
 
-    // The manual page names every command and every option of the grammar's table.
+    // Each manual page names every command and every option of the grammar's table.
+    void manualNamesTheVocabulary_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("English") << QStringLiteral(VELTARIN_CALC_MANUAL);
+        QTest::newRow("Russian") << QStringLiteral(VELTARIN_CALC_MANUAL_RU);
+    }
     void manualNamesTheVocabulary()
     {
-        QFile file(QStringLiteral(VELTARIN_CALC_MANUAL));
+        QFETCH(QString, path);
+        QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         // Its text without roff's font changes and with its escaped hyphens as hyphens.
         const QString manual = QString::fromUtf8(file.readAll())
