@@ -5,6 +5,8 @@
 
 #include "support/Utf16Text.h"
 
+#include "core/FieldText.h"
+
 #include "core/CableSection.h"
 #include "core/FaultLoop.h"
 
@@ -200,6 +202,73 @@ private slots:
         QCOMPARE(outcome.warnings.size(), warning.isEmpty() ? 0u : 1u);
         if (!warning.isEmpty())
             QVERIFY2(Mentions(outcome.warnings, warning), qPrintable(ToQString(outcome.warnings.front())));
+    }
+
+    // The working: the formulas, the values read, each intermediate value and the verdict.
+    void working()
+    {
+        Store store;
+        Trace trace;
+        FaultLoop(FaultOf("U=230 L=40 S=2,5 Ik0=287,5 In=16 t=0,4", store), u',', &trace);
+        const QStringList expected = {
+            "pθ = ((θ − 18) × a + 1) × p; z = (pθ / S) + (pθ / Spe); Zл = z × L", "Ze = U0 / Ik0",
+            "Ia = m × Iн; m = 5 (B), 10 (C), 20 (D)", "Zs = Ze + Zл; Ik = (c × U0) / Zs; отключение обеспечено при Ik ≥ Ia",
+            "Zs,max = (c × U0) / Ia; Lmax = (Zs,max − Ze) / z",
+            "Smin = (Ik × sqrt(t)) / k; термическая стойкость PE обеспечена при Spe ≥ Smin",
+            "U = 230 В", "L = 40 м", "S = 2,5 мм кв.", "Spe = 2,5 мм кв.", "p = 0,0175 Ом·мм кв./м", "a = 0,004 1/град. по С",
+            "θ = 65 град. по С", "Ik0 = 287,5 А", "Iн = 16 А", "c = 1", "t = 0,4 с", "U0 = 230 В", "pθ = 0,02079 Ом·мм кв./м",
+            "Ze = 0,8 Ом", "m = 10", "Ia = 160 А", "z = 0,016632 Ом/м", "Zл = 0,66528 Ом", "Zs = 1,46528 Ом",
+            "Ik = 156,966586590959 А", "Zs,max = 1,4375 Ом", "Lmax = 38,3297258297258 м", "k = 115",
+            "Smin = 0,86325553072952 мм кв.", "отключение не обеспечено", "термическая стойкость PE обеспечена"};
+        QCOMPARE(ToQStringList(TraceText(trace, u',')), expected);
+    }
+
+    // The k of every conductor and insulation, the table's and as the check
+    // uses it (Smin = sqrt(E) / k), a PVC conductor above 300 mm² by its own.
+    void peFactors()
+    {
+        constexpr int kPublished[2][3] = {{115, 143, 141}, {76, 94, 93}};  // PVC, XLPE, rubber
+        constexpr int kPvcAbove300[2] = {103, 68};
+        const char *materials[] = {"p=0,0175 a=0,004", "p=0,0281 a=0,004 mat=al"};
+        const char *insulations[] = {"ins=pvc", "ins=xlpe", "ins=rubber"};
+        for (int m = 0; m < 2; ++m) {
+            for (int i = 0; i < 3; ++i) {
+                const auto conductor = static_cast<Conductor>(m);
+                const auto insulation = static_cast<PeInsulation>(i);
+                const int large = i == 0 ? kPvcAbove300[m] : kPublished[m][i];
+                QCOMPARE(PeFactor(conductor, insulation, false), kPublished[m][i]);
+                QCOMPARE(PeFactor(conductor, insulation, true), large);
+                for (const auto &[area, k] : {std::pair{"300", kPublished[m][i]}, std::pair{"300,5", large}}) {
+                    Store store;
+                    const FaultOutcome outcome = FaultLoop(
+                        FaultOf(QString("U=400 3ph L=100 S=%1 Ze=0,05 In=250 E=1000000 %2 %3").arg(area, materials[m], insulations[i]), store),
+                        u',');
+                    QCOMPARE(outcome.figures.peFactor, k);
+                    QCOMPARE(*outcome.figures.minPeArea, Extended(1000) / Extended(k));
+                }
+            }
+        }
+    }
+
+    // The smallest protective conductor for each phase section of the
+    // rules' sizes, and the warning just below it and none at it.
+    void smallestPe()
+    {
+        const std::pair<const char *, const char *> published[] = {
+            {"1,5", "1,5"}, {"2,5", "2,5"}, {"4", "4"},    {"6", "6"},      {"10", "10"},   {"16", "16"}, {"25", "16"},
+            {"35", "16"},   {"50", "25"},   {"70", "35"},  {"95", "47,5"},  {"120", "60"},  {"150", "75"}, {"185", "92,5"},
+            {"240", "120"}, {"300", "150"}, {"400", "200"}};
+        for (const auto &[area, smallest] : published) {
+            Store store;
+            const Extended s = ReadNumberText(Kept(store, area), u',');
+            QCOMPARE(Written(SmallestPe(s)), QString(smallest));
+            const Extended below = SmallestPe(s) - Extended(1) / Extended(10);
+            for (const auto &[pe, warned] : {std::pair{Written(SmallestPe(s)), false}, std::pair{Written(below), true}}) {
+                const FaultOutcome outcome =
+                    FaultLoop(FaultOf(QString("U=230 L=10 S=%1 Spe=%2 Ze=0,1 Ia=100").arg(area, pe), store), u',');
+                QCOMPARE(Mentions(outcome.warnings, "табл. 1.7.5"), warned);
+            }
+        }
     }
 
     void section_data()

@@ -44,7 +44,7 @@ bool ReadLine(const FaultRequest &request, Stages &stages, FaultFigures &f, Trac
 }
 
 // Ze or Ik0, In or Ia, c, then t or E.
-bool ReadRest(const FaultRequest &request, Stages &stages, FaultFigures &f, Inputs &in)
+bool ReadRest(const FaultRequest &request, Stages &stages, FaultFigures &f, Inputs &in, Trace *trace)
 {
     if (request.ze ? !stages.Read({{*request.ze, f.supplyLoop, u"Ze", kOhm}})
                    : request.ik && !stages.Read({{*request.ik, in.ik, u"Ik0", kAmpere}}))
@@ -60,6 +60,7 @@ bool ReadRest(const FaultRequest &request, Stages &stages, FaultFigures &f, Inpu
         f.tripCurrent = in.trip;
     if (request.cmin && !stages.Read({{*request.cmin, f.cmin}}))
         return false;
+    Record(trace, u"c", f.cmin);
     Extended value;
     if (request.time ? !stages.Read({{*request.time, value, u"t", kSecond}})
                      : request.letThrough && !stages.Read({{*request.letThrough, value, u"E", kJouleIntegral}}))
@@ -232,9 +233,8 @@ void Run(const FaultRequest &request, Stages &stages, Trace *trace, char16_t sep
     if (trace)
         RecordFormulas(request, *trace);
     Inputs in;
-    if (!ReadLine(request, stages, f, trace) || !ReadRest(request, stages, f, in))
+    if (!ReadLine(request, stages, f, trace) || !ReadRest(request, stages, f, in, trace))
         return;
-    Record(trace, u"c", f.cmin);
     if (const char16_t *problem = Problem(request, f, in))
         return stages.Report(problem);
     bool resistive = true;
