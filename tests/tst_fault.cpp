@@ -330,7 +330,10 @@ private slots:
         QCOMPARE(outcome.outcome.ending, Outcome::Ending::Shown);
         QCOMPARE(Written(outcome.figures.current), current);
         QCOMPARE(Section(outcome.figures), section);
-        QCOMPARE(ToQString(TraceText(trace, u',').back()), decider);
+        const QStringList working = ToQStringList(TraceText(trace, u','));
+        QCOMPARE(working.back(), decider);
+        if (inputs.contains("η="))
+            QVERIFY(working.front().startsWith(inputs.contains("3ph") ? "I = P / (((sqrt(3) × U) × cos φ) × η)" : "I = P / ((U × cos φ) × η)"));
         QCOMPARE(outcome.figures.faultCurrent ? Written(*outcome.figures.faultCurrent) : QString(), faultCurrent);
     }
 };

@@ -127,7 +127,18 @@ const char16_t *Problem(const FaultRequest &request, const FaultFigures &f, cons
         trace.Formula(*f.withstands ? u"термическая стойкость PE обеспечена" : u"термическая стойкость PE не обеспечена");
 }
 
-// U0, pθ and, from Ik0, Ze; false when pθ is no resistivity.
+// k and Smin, with a time or an I²t.
+void ComputeWithstand(FaultFigures &f, Conductor conductor, PeInsulation insulation, Trace *trace)
+{
+    f.peFactor = PeFactor(conductor, insulation, f.peArea > kPvcLargeSection);
+    Record(trace, u"k", f.peFactor);
+    f.minPeArea = f.time ? MinPeAreaByTime(f.faultCurrent, *f.time, f.peFactor) : MinPeAreaByLetThrough(*f.letThrough, f.peFactor);
+    Record(trace, u"Smin", *f.minPeArea, kSquareMillimetre);
+    f.withstands = f.peArea >= *f.minPeArea;
+}
+
+}  // namespace
+
 bool ComputeSupply(FaultFigures &f, bool threePhase, Trace *trace)
 {
     f.phaseVoltage = PhaseVoltage(f.voltage, threePhase);
@@ -143,7 +154,6 @@ bool ComputeSupply(FaultFigures &f, bool threePhase, Trace *trace)
     return true;
 }
 
-// Ia of a breaker: m × In.
 void ComputeTrip(FaultFigures &f, Curve curve, Trace *trace)
 {
     if (!f.breaker)
@@ -153,18 +163,6 @@ void ComputeTrip(FaultFigures &f, Curve curve, Trace *trace)
     f.tripCurrent = Extended(f.multiple) * *f.breaker;
     Record(trace, u"Ia", f.tripCurrent, kAmpere);
 }
-
-// k and Smin, with a time or an I²t.
-void ComputeWithstand(FaultFigures &f, Conductor conductor, PeInsulation insulation, Trace *trace)
-{
-    f.peFactor = PeFactor(conductor, insulation, f.peArea > kPvcLargeSection);
-    Record(trace, u"k", f.peFactor);
-    f.minPeArea = f.time ? MinPeAreaByTime(f.faultCurrent, *f.time, f.peFactor) : MinPeAreaByLetThrough(*f.letThrough, f.peFactor);
-    Record(trace, u"Smin", *f.minPeArea, kSquareMillimetre);
-    f.withstands = f.peArea >= *f.minPeArea;
-}
-
-}  // namespace
 
 void ComputeLoop(FaultFigures &f, Trace *trace)
 {
