@@ -189,6 +189,7 @@ QLabel *Drive(const cli::Request &r)
     case cli::Command::Heater:
     case cli::Command::Drop:
     case cli::Command::Section:
+    case cli::Command::Fault:
         break;  // no window computes these
     }
     return nullptr;
@@ -874,15 +875,18 @@ private slots:
     void drop() { CompareRun(); }
 
     // Worked sections per laying, each a batch line: I, k, the section by
-    // heating and its Iдоп, the section and its Iдоп, ΔU and ΔU%; then the
-    // errors of the calculation and of the command line.
+    // heating and its Iдоп, the section and its Iдоп, ΔU and ΔU%, the section
+    // by disconnection and Ik; then the errors of the calculation and of the
+    // command line.
     void section_data()
     {
         QTest::addColumn<QString>("line");     // after "section "
         QTest::addColumn<QString>("output");   // the batch's line
         QTest::addColumn<QString>("warning");  // without "предупреждение: строка 1: "
+        // Without the supply's loop: the last two fields empty.
         const auto row = [](const char *name, const char *line, const char *output, const char *warning = "") {
-            QTest::newRow(name) << QString::fromUtf8(line) << QString::fromUtf8(output) << QString::fromUtf8(warning);
+            QTest::newRow(name) << QString::fromUtf8(line) << QString::fromUtf8(output) + QStringLiteral("\t\t")
+                                << QString::fromUtf8(warning);
         };
         row("16 A, three wires in a pipe", "--current 16 --laying pipe --wires 3", "16\t1\t1,5\t17\t1,5\t17\t\t");
         row("25 A, a three-core cable in air, exactly", "--current 25 --laying air --cores 3", "25\t1\t2,5\t25\t2,5\t25\t\t");
@@ -1371,10 +1375,17 @@ private slots:
         }
     }
 
-    // The manual page names every command and every option of the grammar's table.
+    // Each manual page names every command and every option of the grammar's table.
+    void manualNamesTheVocabulary_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("English") << QStringLiteral(VELTARIN_CALC_MANUAL);
+        QTest::newRow("Russian") << QStringLiteral(VELTARIN_CALC_MANUAL_RU);
+    }
     void manualNamesTheVocabulary()
     {
-        QFile file(QStringLiteral(VELTARIN_CALC_MANUAL));
+        QFETCH(QString, path);
+        QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         // Its text without roff's font changes and with its escaped hyphens as hyphens.
         const QString manual = QString::fromUtf8(file.readAll())
@@ -1507,10 +1518,11 @@ private slots:
         QTest::newRow("after a section's table") << QStringList{"veltarin-calc", "section", "--table", "wires", "--"}
                                                  << "--material\n--separator\n--help\n";
         QTest::newRow("a cable's cores, not wires") << QStringList{"veltarin-calc", "section", "--laying", "air", "--current", "1", "--c"}
-                                                    << "--cores\n";
+                                                    << "--cores\n--conductor-temp\n--curve\n--cmin\n";
         QTest::newRow("a section's options") << QStringList{"veltarin-calc", "section", "--current", "1", "--"}
                                              << "--material\n--length\n--voltage\n--phases\n--laying\n--wires\n--cores\n--ambient\n"
-                                                "--max-drop\n--breaker\n--separator\n--explain\n--help\n";
+                                                "--max-drop\n--breaker\n--conductor-temp\n--ze\n--ik\n--curve\n--cmin\n"
+                                                "--separator\n--explain\n--help\n";
         QTest::newRow("SWG zeros") << QStringList{"veltarin-calc", "gauge", "--swg", "00"} << "0000000\n000000\n00000\n0000\n000\n00\n";
     }
     void completion()

@@ -329,25 +329,13 @@ bool PrepareLoop(const SectionRequest &request, const SectionFigures &f, FaultFi
 {
     loop.voltage = *f.voltage;
     loop.length = *f.length;
-    loop.phaseVoltage = PhaseVoltage(loop.voltage, request.threePhase);
-    if (request.threePhase)
-        Record(trace, u"U0", loop.phaseVoltage, kVolt);
     loop.resistivity = f.resistivity;
     loop.alpha = AlphaOf(f.conductor);
     Record(trace, u"a", loop.alpha, kPerDegree);
-    loop.hotResistivity = HotResistivity(loop.resistivity, loop.alpha, loop.conductorTemp);
-    Record(trace, u"pθ", loop.hotResistivity, kResistivity);
-    if (!(loop.hotResistivity > 0))
+    if (!ComputeSupply(loop, request.threePhase, trace))
         return false;
-    if (loop.supplyCurrent) {
-        loop.supplyLoop = loop.phaseVoltage / *loop.supplyCurrent;
-        Record(trace, u"Ze", loop.supplyLoop, kOhm);
-    }
     loop.breaker = f.breaker;
-    loop.multiple = TripMultiple(request.curve);
-    Record(trace, u"m", loop.multiple);
-    loop.tripCurrent = Extended(loop.multiple) * *f.breaker;
-    Record(trace, u"Ia", loop.tripCurrent, kAmpere);
+    ComputeTrip(loop, request.curve, trace);
     return true;
 }
 

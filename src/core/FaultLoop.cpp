@@ -44,7 +44,7 @@ bool ReadLine(const FaultRequest &request, Stages &stages, FaultFigures &f, Trac
 }
 
 // Ze or Ik0, In or Ia, c, then t or E.
-bool ReadRest(const FaultRequest &request, Stages &stages, FaultFigures &f, Inputs &in)
+bool ReadRest(const FaultRequest &request, Stages &stages, FaultFigures &f, Inputs &in, Trace *trace)
 {
     if (request.ze ? !stages.Read({{*request.ze, f.supplyLoop, u"Ze", kOhm}})
                    : request.ik && !stages.Read({{*request.ik, in.ik, u"Ik0", kAmpere}}))
@@ -60,6 +60,7 @@ bool ReadRest(const FaultRequest &request, Stages &stages, FaultFigures &f, Inpu
         f.tripCurrent = in.trip;
     if (request.cmin && !stages.Read({{*request.cmin, f.cmin}}))
         return false;
+    Record(trace, u"c", f.cmin);
     Extended value;
     if (request.time ? !stages.Read({{*request.time, value, u"t", kSecond}})
                      : request.letThrough && !stages.Read({{*request.letThrough, value, u"E", kJouleIntegral}}))
@@ -126,7 +127,18 @@ const char16_t *Problem(const FaultRequest &request, const FaultFigures &f, cons
         trace.Formula(*f.withstands ? u"термическая стойкость PE обеспечена" : u"термическая стойкость PE не обеспечена");
 }
 
-// U0, pθ and, from Ik0, Ze; false when pθ is no resistivity.
+// k and Smin, with a time or an I²t.
+void ComputeWithstand(FaultFigures &f, Conductor conductor, PeInsulation insulation, Trace *trace)
+{
+    f.peFactor = PeFactor(conductor, insulation, f.peArea > kPvcLargeSection);
+    Record(trace, u"k", f.peFactor);
+    f.minPeArea = f.time ? MinPeAreaByTime(f.faultCurrent, *f.time, f.peFactor) : MinPeAreaByLetThrough(*f.letThrough, f.peFactor);
+    Record(trace, u"Smin", *f.minPeArea, kSquareMillimetre);
+    f.withstands = f.peArea >= *f.minPeArea;
+}
+
+}  // namespace
+
 bool ComputeSupply(FaultFigures &f, bool threePhase, Trace *trace)
 {
     f.phaseVoltage = PhaseVoltage(f.voltage, threePhase);
@@ -142,7 +154,6 @@ bool ComputeSupply(FaultFigures &f, bool threePhase, Trace *trace)
     return true;
 }
 
-// Ia of a breaker: m × In.
 void ComputeTrip(FaultFigures &f, Curve curve, Trace *trace)
 {
     if (!f.breaker)
@@ -152,18 +163,6 @@ void ComputeTrip(FaultFigures &f, Curve curve, Trace *trace)
     f.tripCurrent = Extended(f.multiple) * *f.breaker;
     Record(trace, u"Ia", f.tripCurrent, kAmpere);
 }
-
-// k and Smin, with a time or an I²t.
-void ComputeWithstand(FaultFigures &f, Conductor conductor, PeInsulation insulation, Trace *trace)
-{
-    f.peFactor = PeFactor(conductor, insulation, f.peArea > kPvcLargeSection);
-    Record(trace, u"k", f.peFactor);
-    f.minPeArea = f.time ? MinPeAreaByTime(f.faultCurrent, *f.time, f.peFactor) : MinPeAreaByLetThrough(*f.letThrough, f.peFactor);
-    Record(trace, u"Smin", *f.minPeArea, kSquareMillimetre);
-    f.withstands = f.peArea >= *f.minPeArea;
-}
-
-}  // namespace
 
 void ComputeLoop(FaultFigures &f, Trace *trace)
 {
@@ -232,9 +231,8 @@ void Run(const FaultRequest &request, Stages &stages, Trace *trace, char16_t sep
     if (trace)
         RecordFormulas(request, *trace);
     Inputs in;
-    if (!ReadLine(request, stages, f, trace) || !ReadRest(request, stages, f, in))
+    if (!ReadLine(request, stages, f, trace) || !ReadRest(request, stages, f, in, trace))
         return;
-    Record(trace, u"c", f.cmin);
     if (const char16_t *problem = Problem(request, f, in))
         return stages.Report(problem);
     bool resistive = true;

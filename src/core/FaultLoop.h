@@ -168,6 +168,11 @@ Number MinPeAreaByLetThrough(Number letThrough, int peFactor)
     return sqrt(letThrough) / Number(peFactor);
 }
 
+// U0, pθ and, from Ik0, Ze of a loop whose U, p, a, θ and Ze or Ik0 are set,
+// each recorded in `trace`; false when pθ is no resistivity (not above zero).
+bool ComputeSupply(FaultFigures &figures, bool threePhase, Trace *trace = nullptr);
+// Ia = m × In of a loop with a breaker; nothing without one.
+void ComputeTrip(FaultFigures &figures, Curve curve, Trace *trace = nullptr);
 // The figures of a loop whose U0, L, S, Spe, pθ, Ze, c and Ia are set: z,
 // Zл, Zs, Ik and whether the device disconnects, each recorded in `trace`.
 void ComputeLoop(FaultFigures &figures, Trace *trace = nullptr);
