@@ -30,6 +30,8 @@ QString WindowMessage(std::u16string_view core)
         return u"ДОПУСТИМАЯ ПОТЕРЯ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ"_s;
     if (core == calc::kBreakerNotPositive)
         return u"ТОК АВТОМАТА ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ"_s;
+    if (core == calc::kNoSectionByFault)
+        return u"НЕТ СЕЧЕНИЯ, ОТКЛЮЧАЮЩЕГО КЗ В КОНЦЕ ЛИНИИ"_s;
     return ToQString(core).toUpper();
 }
 
