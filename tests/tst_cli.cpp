@@ -607,7 +607,7 @@ private slots:
     void gauge_data()
     {
         AddRunColumns();
-        const QString outside = QStringLiteral("провод вне ряда стандартных размеров\n");
+        const QString outside = QStringLiteral("--diameter: провод вне ряда стандартных размеров\n");
         QTest::newRow("AWG 24 copper") << QStringList{"gauge", "--awg", "24", "--material", "медь"} << 0
                                        << kAwg24 + QStringLiteral("сопротивление 1 м\t0,0852608211235854\tОм\n") << "";
         QTest::newRow("AWG 4/0") << QStringList{"gauge", "--awg", "4/0"} << 0
@@ -626,9 +626,9 @@ private slots:
                                                   "площадь\t1012,9012\tмм кв.\nсопротивление 1 м\t1,72244094488189E-5\tОм\n" << "";
         for (const char *name : {"251", "0kcmil", "kcmil", "250  kcmil", "250KCMIL", "2500kcmil", "56kcmil"})
             QTest::addRow("AWG «%s»", name) << QStringList{"gauge", "--awg", name} << 1 << ""
-                                            << QStringLiteral("в ряду AWG нет размера «%1»; есть 2000 kcmil … 56\n").arg(QString::fromUtf8(name));
+                                            << QStringLiteral("--awg: в ряду AWG нет размера «%1»; есть 2000 kcmil … 56\n").arg(QString::fromUtf8(name));
         QTest::newRow("SWG has no kcmil") << QStringList{"gauge", "--swg", "250"} << 1 << ""
-                                          << "в ряду SWG нет размера «250»; есть 7/0 … 50\n";
+                                          << "--swg: в ряду SWG нет размера «250»; есть 7/0 … 50\n";
         QTest::newRow("past 4/0, up") << QStringList{"gauge", "--to", "awg", "--diameter", "11,685", "--round", "up"} << 0 << kcmil250 << "";
         QTest::newRow("past 4/0 by area, up") << QStringList{"gauge", "--to", "awg", "--area", "107,165", "--round", "up"} << 0
                                               << kcmil250 << "";
@@ -659,10 +659,10 @@ private slots:
         QTest::newRow("thicker than the series, up") << QStringList{"gauge", "--to", "swg", "--diameter", "13", "--round", "up"}
                                                      << 1 << "" << outside;
         QTest::newRow("unknown size") << QStringList{"gauge", "--awg", "57"} << 1 << ""
-                                      << "в ряду AWG нет размера «57»; есть 2000 kcmil … 56\n";
+                                      << "--awg: в ряду AWG нет размера «57»; есть 2000 kcmil … 56\n";
         QTest::newRow("unknown size, escaped") << QStringList{"gauge", "--swg", "\x1b"} << 1 << ""
-                                               << "в ряду SWG нет размера «\\x1b»; есть 7/0 … 50\n";
-        QTest::newRow("not a number") << QStringList{"gauge", "--to", "awg", "--diameter", "x"} << 1 << "" << kBad + u'\n';
+                                               << "--swg: в ряду SWG нет размера «\\x1b»; есть 7/0 … 50\n";
+        QTest::newRow("not a number") << QStringList{"gauge", "--to", "awg", "--diameter", "x"} << 1 << "" << "--diameter: " + kBad + u'\n';
         QTest::newRow("two series") << QStringList{"gauge", "--awg", "1", "--swg", "1"} << 2 << ""
                                     << Usage("нужен ровно один из --awg, --swg, --metric, --to и --list");
         QTest::newRow("no wire to match") << QStringList{"gauge", "--to", "awg"} << 2 << "" << Usage("с --to нужен --diameter или --area");
@@ -688,14 +688,14 @@ private slots:
         QTest::newRow("SWG 00 is 2/0") << QStringList{"gauge", "--swg", "00"} << 0 << size("SWG", "2/0", "8,8392", "61,3331934624") << "";
         QTest::newRow("SWG 0000000 is 7/0") << QStringList{"gauge", "--swg", "0000000"} << 0 << size("SWG", "7/0", "12,7", "126,61265") << "";
         QTest::newRow("SWG eight zeros") << QStringList{"gauge", "--swg", "00000000"} << 1 << ""
-                                         << "в ряду SWG нет размера «00000000»; есть 7/0 … 50\n";
+                                         << "--swg: в ряду SWG нет размера «00000000»; есть 7/0 … 50\n";
         QTest::newRow("no wire, up") << QStringList{"gauge", "--to", "metric", "--area", "0", "--round", "up"} << 1 << ""
-                                     << "площадь сечения провода должна быть больше нуля\n";
+                                     << "--area: площадь сечения провода должна быть больше нуля\n";
         QTest::newRow("zero diameter") << QStringList{"gauge", "--to", "awg", "--diameter", "0"} << 1 << ""
-                                       << "диаметр провода должен быть больше нуля\n";
+                                       << "--diameter: диаметр провода должен быть больше нуля\n";
         QTest::newRow("negative diameter, up") << QStringList{"gauge", "--to", "awg", "--diameter", "-1", "--round", "up"} << 1 << ""
                                                << Warned("отрицательное значение параметра --diameter: -1") +
-                                                      "диаметр провода должен быть больше нуля\n";
+                                                      "--diameter: диаметр провода должен быть больше нуля\n";
         QTest::newRow("negative resistivity") << QStringList{"gauge", "--awg", "24", "--resistivity", "-0,0175"} << 0
                                               << kAwg24 + "сопротивление 1 м\t-0,0852608211235854\tОм\n"
                                               << Warned("отрицательное значение: удельное сопротивление = -0,0175 Ом·мм кв./м") +
@@ -762,9 +762,9 @@ private slots:
         QTest::newRow("beyond the table") << QStringList{"heater", "--power", "2000", "--voltage", "220"} << 1 << ""
                                           << QString::fromUtf16(calc::kBeyondHeatingTable) + u'\n';
         QTest::newRow("zero power") << QStringList{"heater", "--power", "0", "--voltage", "220"} << 1 << ""
-                                    << "мощность должна быть больше нуля\n";
+                                    << "--power: мощность должна быть больше нуля\n";
         QTest::newRow("negative voltage") << QStringList{"heater", "--power", "1000", "--voltage", "-220"} << 1 << ""
-                                          << Warned("отрицательное значение параметра --voltage: -220") + "напряжение должно быть больше нуля\n";
+                                          << Warned("отрицательное значение параметра --voltage: -220") + "--voltage: напряжение должно быть больше нуля\n";
         QTest::newRow("copper from the nichrome table") << QStringList{"heater", "--power", "1000", "--voltage", "220", "--material", "медь"}
                                                         << 0
                                                         << "ток\t4,54545454545455\tА\nсопротивление в работе\t48,4\tОм\n"
@@ -818,14 +818,14 @@ private slots:
                                                             << Warned("шаг намотки меньше 1,5 диаметра проволоки: раскаленная проволока "
                                                                       "провисает и может замкнуть витки");
         QTest::newRow("coil, turns overlapping") << coil + QStringList{"--pitch", "0,64"} << 1 << ""
-                                                 << "шаг намотки меньше диаметра проволоки: витки легли бы друг на друга\n";
+                                                 << "--pitch: шаг намотки меньше диаметра проволоки: витки легли бы друг на друга\n";
         QTest::newRow("coil, no mandrel") << QStringList{"heater", "--power", "1000", "--voltage", "220", "--mandrel", "0"} << 1 << ""
-                                          << "диаметр оправки должен быть больше нуля\n";
+                                          << "--mandrel: диаметр оправки должен быть больше нуля\n";
         QTest::newRow("coil, negative mandrel") << QStringList{"heater", "--power", "1000", "--voltage", "220", "--mandrel", "-4"} << 1 << ""
                                                 << Warned("отрицательное значение параметра --mandrel: -4") +
-                                                       "диаметр оправки должен быть больше нуля\n";
-        QTest::newRow("coil, no pitch") << coil + QStringList{"--pitch", "0"} << 1 << "" << "шаг намотки должен быть больше нуля\n";
-        QTest::newRow("coil, pitch not a number") << coil + QStringList{"--pitch", "1,5 мм"} << 1 << "" << kBad + u'\n';
+                                                       "--mandrel: диаметр оправки должен быть больше нуля\n";
+        QTest::newRow("coil, no pitch") << coil + QStringList{"--pitch", "0"} << 1 << "" << "--pitch: шаг намотки должен быть больше нуля\n";
+        QTest::newRow("coil, pitch not a number") << coil + QStringList{"--pitch", "1,5 мм"} << 1 << "" << "--pitch: " + kBad + u'\n';
         QTest::newRow("coil beyond the table") << QStringList{"heater", "--power", "2000", "--voltage", "220", "--mandrel", "4"} << 1 << ""
                                                << QString::fromUtf16(calc::kBeyondHeatingTable) + u'\n';
         QTest::newRow("pitch without a mandrel") << QStringList{"heater", "--power", "1", "--voltage", "1", "--pitch", "1"} << 2 << ""
@@ -853,7 +853,7 @@ private slots:
         QTest::newRow("by diameter, own p") << QStringList{"drop", "--current", "10", "--length", "20", "--diameter", "1", "--resistivity", "0,0281"}
                                             << 0 << "падение напряжения\t14,2748\tВ\nпотери\t142,748\tВт\n" << "";
         QTest::newRow("zero diameter") << QStringList{"drop", "--current", "10", "--length", "20", "--diameter", "0"} << 1 << ""
-                                       << kZero + u'\n';
+                                       << "--diameter: " + kZero + u'\n';
         QTest::newRow("negative length") << QStringList{"drop", "--current", "1", "--length", "-1", "--area", "1", "--resistivity", "1"} << 0
                                          << "падение напряжения\t-2\tВ\nпотери\t-2\tВт\n"
                                          << Warned("отрицательное значение параметра --length: -1") +
@@ -925,6 +925,10 @@ private slots:
         const auto fails = [&error](const char *name, const char *line, const QString &message) {
             QTest::newRow(name) << QString::fromUtf8(line) << error + message << QString();
         };
+        // An error about one option names it.
+        const auto failsAt = [&fails](const char *name, const char *line, const char *option, const char16_t *message) {
+            fails(name, line, QString::fromUtf8(option) + QStringLiteral(": ") + QString::fromUtf16(message));
+        };
         fails("beyond the column", "--current 831 --laying open",
               "нет сечения с таким допустимым током: нужен ток не меньше 831 А, наибольший допустимый ток в столбце — 830 А");
         fails("beyond the column with the breaker", "--current 10 --laying pipe --wires 4 --breaker 300 --ambient 30",
@@ -932,23 +936,23 @@ private slots:
         fails("no section by drop", "--current 800 --laying open --voltage 230 --length 1000",
               "нет сечения с такой потерей напряжения: нужно не больше 5 %, у наибольшего сечения в столбце (400 мм кв.) — "
               "30,4347826086957 %");
-        fails("zero current", "--current 0 --laying open", QString::fromUtf16(calc::kCurrentNotPositive));
-        QTest::newRow("negative power") << "--power -1 --voltage 230 --laying open" << error + QString::fromUtf16(calc::kPowerNotPositive)
+        failsAt("zero current", "--current 0 --laying open", "--current", calc::kCurrentNotPositive);
+        QTest::newRow("negative power") << "--power -1 --voltage 230 --laying open" << error + "--power: " + QString::fromUtf16(calc::kPowerNotPositive)
                                         << "отрицательное значение параметра --power: -1";
-        fails("zero voltage", "--current 1 --voltage 0 --laying open", QString::fromUtf16(calc::kVoltageNotPositive));
-        fails("cos φ 0", "--power 1000 --voltage 230 --cos 0 --laying open", QString::fromUtf16(calc::kCosPhiOutOfRange));
-        fails("cos φ 1,1", "--power 1000 --voltage 230 --cos 1,1 --laying open", QString::fromUtf16(calc::kCosPhiOutOfRange));
-        fails("13 wires", "--current 1 --laying pipe --wires 13", QString::fromUtf16(calc::kWiresOutOfRange));
-        fails("one wire", "--current 1 --laying pipe --wires 1", QString::fromUtf16(calc::kWiresOutOfRange));
-        fails("2,5 wires", "--current 1 --laying pipe --wires 2,5", QString::fromUtf16(calc::kWiresOutOfRange));
-        fails("a single-core cable in ground", "--current 1 --laying ground --cores 1", QString::fromUtf16(calc::kGroundCores));
-        fails("a four-core wire in a pipe", "--current 1 --laying pipe --cores 4", QString::fromUtf16(calc::kPipeCores));
-        fails("51 °C", "--current 1 --laying open --ambient 51", QString::fromUtf16(calc::kAmbientOutOfRange));
-        fails("-5,01 °C", "--current 1 --laying air --ambient -5,01", QString::fromUtf16(calc::kAmbientOutOfRange));
-        fails("no drop permitted", "--current 1 --laying open --voltage 230 --length 10 --max-drop 0",
-              QString::fromUtf16(calc::kMaxDropNotPositive));
-        fails("a breaker of 0 A", "--current 1 --laying open --breaker 0", QString::fromUtf16(calc::kBreakerNotPositive));
-        fails("not a number", "--current 1x --laying open", kBad);
+        failsAt("zero voltage", "--current 1 --voltage 0 --laying open", "--voltage", calc::kVoltageNotPositive);
+        failsAt("cos φ 0", "--power 1000 --voltage 230 --cos 0 --laying open", "--cos", calc::kCosPhiOutOfRange);
+        failsAt("cos φ 1,1", "--power 1000 --voltage 230 --cos 1,1 --laying open", "--cos", calc::kCosPhiOutOfRange);
+        failsAt("13 wires", "--current 1 --laying pipe --wires 13", "--wires", calc::kWiresOutOfRange);
+        failsAt("one wire", "--current 1 --laying pipe --wires 1", "--wires", calc::kWiresOutOfRange);
+        failsAt("2,5 wires", "--current 1 --laying pipe --wires 2,5", "--wires", calc::kWiresOutOfRange);
+        failsAt("a single-core cable in ground", "--current 1 --laying ground --cores 1", "--cores", calc::kGroundCores);
+        failsAt("a four-core wire in a pipe", "--current 1 --laying pipe --cores 4", "--cores", calc::kPipeCores);
+        failsAt("51 °C", "--current 1 --laying open --ambient 51", "--ambient", calc::kAmbientOutOfRange);
+        failsAt("-5,01 °C", "--current 1 --laying air --ambient -5,01", "--ambient", calc::kAmbientOutOfRange);
+        failsAt("no drop permitted", "--current 1 --laying open --voltage 230 --length 10 --max-drop 0",
+              "--max-drop", calc::kMaxDropNotPositive);
+        failsAt("a breaker of 0 A", "--current 1 --laying open --breaker 0", "--breaker", calc::kBreakerNotPositive);
+        failsAt("not a number", "--current 1x --laying open", "--current", kBadNumber);
         fails("nichrome", "--current 1 --laying open --material нихром",
               "материала «нихром» нет в списке команды section; есть: Медь (copper), Алюминий (aluminium)");
         fails("power without voltage", "--power 1 --laying open", "с --power нужен --voltage");
@@ -997,11 +1001,11 @@ private slots:
                "падение напряжения\t9.33333333333333\tВ\nпадение в процентах\t4.05797101449275\t%\n"
             << "";
         QTest::newRow("a single-core cable in ground") << QStringList{"section", "--current", "1", "--laying", "ground", "--cores", "1"} << 1 << ""
-                                                       << QString::fromUtf16(calc::kGroundCores) + u'\n';
+                                                       << "--cores: " + QString::fromUtf16(calc::kGroundCores) + u'\n';
         QTest::newRow("a negative voltage") << QStringList{"section", "--current", "10", "--voltage", "-230", "--laying", "open", "--ambient", "-5"}
                                             << 1 << ""
                                             << Warned("отрицательное значение параметра --voltage: -230") +
-                                                   QString::fromUtf16(calc::kVoltageNotPositive) + u'\n';
+                                                   "--voltage: " + QString::fromUtf16(calc::kVoltageNotPositive) + u'\n';
         QTest::newRow("a negative ambient is no negative voltage") << QStringList{"section", "--current", "1", "--laying", "open", "--ambient", "-5"}
                                                                    << 0
                                                                    << "расчетный ток\t1\tА\nкоэффициент kt (температура среды)\t1,32\n"
@@ -1013,6 +1017,36 @@ private slots:
         QTest::newRow("no working of a table") << QStringList{"section", "--table", "cables", "--explain"} << 2 << "" << Usage(kExplainAlone);
     }
     void sectionLines() { CompareRun(); }
+
+    // A design command's error names the option it is about, the last read
+    // too; a zero names the option read as zero; an error about no one
+    // option, and the main window's calculations, name none.
+    void designErrorsNameTheirOption_data()
+    {
+        AddRunColumns();
+        const QString bad = QStringLiteral(": ") + kBad + u'\n';
+        QTest::newRow("section, breaker read seventh")
+            << QStringList{"section", "--current", "16", "--voltage", "230", "--laying", "pipe", "--wires", "3", "--ambient", "30",
+                           "--length", "10", "--max-drop", "4", "--breaker", "abc"}
+            << 1 << "" << "--breaker" + bad;
+        QTest::newRow("section, cos φ") << QStringList{"section", "--power", "1000", "--voltage", "230", "--cos", "x", "--laying", "open"}
+                                        << 1 << "" << "--cos" + bad;
+        QTest::newRow("heater, alpha") << QStringList{"heater", "--power", "1000", "--voltage", "220", "--resistivity", "1,1", "--alpha", "x"}
+                                       << 1 << "" << "--alpha" + bad;
+        QTest::newRow("heater, resistivity") << QStringList{"heater", "--power", "1000", "--voltage", "220", "--resistivity", "x", "--alpha", "0"}
+                                             << 1 << "" << "--resistivity" + bad;
+        QTest::newRow("drop, length") << QStringList{"drop", "--current", "10", "--length", "x", "--area", "1"} << 1 << "" << "--length" + bad;
+        QTest::newRow("drop, zero voltage") << QStringList{"drop", "--current", "10", "--length", "20", "--area", "1", "--voltage", "0"}
+                                            << 1 << "" << "--voltage: " + kZero + u'\n';
+        QTest::newRow("gauge, resistivity") << QStringList{"gauge", "--awg", "10", "--resistivity", "abc"} << 1 << "" << "--resistivity" + bad;
+        QTest::newRow("gauge, area") << QStringList{"gauge", "--to", "swg", "--area", "x"} << 1 << "" << "--area" + bad;
+        QTest::newRow("section, about no one option") << QStringList{"section", "--current", "1000", "--laying", "open"} << 1 << ""
+                                                      << "нет сечения с таким допустимым током: нужен ток не меньше 1000 А, "
+                                                         "наибольший допустимый ток в столбце — 830 А\n";
+        QTest::newRow("resistance keeps its text") << QStringList{"resistance", "--material", "медь", "--diameter", "x", "--length", "1"}
+                                                   << 1 << "" << kBad + u'\n';
+    }
+    void designErrorsNameTheirOption() { CompareRun(); }
 
     // Every cell of the rules' four tables, as the issue gives them
     // (tests/data/permissible-currents.md), against what section --table

@@ -48,16 +48,19 @@ CliAnswer Cli(const QString &arguments)
         return {{}, QStringLiteral("usage: ") + invocation.usageError, 0, {}, {}};
     const cli::Result result = cli::Compute(invocation.request, u',', true);
     CliAnswer answer{{}, result.error, result.warnings.size(), result.working, {}};
-    // The window shows the gauge's series by its radio button and the coil's mean diameter in its working only.
+    // The window shows the gauge's series by its radio button.
     for (const cli::Field &field : result.fields) {
         const QString value = QStringView(field.value.View()).toString();
         const QString text = field.unit.empty() ? value : value + u' ' + QStringView(field.unit).toString();
-        if (field.label != u"ряд" && field.label != u"средний диаметр спирали")
+        if (field.label != u"ряд")
             answer.results << text;
         answer.byLabel.insert(QStringView(field.label).toString(), text);
     }
     return answer;
 }
+
+// veltarin-calc's error for its arguments, in the capitals of the error window.
+QString CliError(const char *arguments) { return Cli(QString::fromUtf8(arguments)).error.toUpper(); }
 
 // The results as the window shows them, from veltarin-calc's values by
 // their labels, empty where it gives none.
@@ -247,7 +250,7 @@ void CheckAnswer(DesignPanel *panel, const QString &cli, const QString &message,
         QVERIFY2(!expected.error.isEmpty(), "veltarin-calc computes what the window reports");
         QCOMPARE(ShownResults(panel), QStringList());
         CheckWarningLine(panel, false);
-        QVERIFY(Form4->Label2->fontMetrics().horizontalAdvance(message) <= Form4->Label2->width());
+        QVERIFY(ErrorShownWhole());
         PressErrorOk();
         QCOMPARE(DesignError(), QString());
         QVERIFY(!Form1->isVisible());
@@ -280,9 +283,9 @@ private slots:
     void startState()
     {
         QCOMPARE(W().windowTitle(), QStringLiteral("Вельтарин: проектирование"));
-        // Room for a title bar and a task bar on a screen of 1024 × 768.
-        QVERIFY(W().width() <= 1024 && W().height() <= 700);
-        QCOMPARE(W().minimumSize(), W().maximumSize());
+        // Its designed size leaves room for a frame and a task bar on a screen of 1024 × 768.
+        QCOMPARE(W().size(), QSize(951, 680));
+        QVERIFY(W().maximumSize().width() > 1024 && W().maximumSize().height() > 768);
         for (QPushButton *button : W().ModeButtons())
             QCOMPARE(button->isEnabled(), button != W().Button1);
         for (DesignPanel *panel : W().Panels()) {
@@ -327,17 +330,18 @@ private slots:
                                           << "gauge --to swg --area 1 --round up --material нихром" << "";
         QTest::newRow("metric down from 2 mm²") << "Метрический ряд" << "" << "S 2" << "Не толще" << 0 << ""
                                                 << "gauge --to metric --area 2 --round down --material медь" << "";
+        const QString own = QStringLiteral("Введите собственное значение: ");
         QTest::newRow("no such size") << "AWG" << "57" << "" << "" << 0 << "" << "gauge --awg 57"
-                                      << "В РЯДУ НЕТ ТАКОГО РАЗМЕРА";
+                                      << "Размер: В РЯДУ НЕТ ТАКОГО РАЗМЕРА";
         QTest::newRow("metric size with a point") << "Метрический ряд" << "2.5" << "" << "" << -1 << ""
-                                                  << "gauge --metric 2.5" << "В РЯДУ НЕТ ТАКОГО РАЗМЕРА";
+                                                  << "gauge --metric 2.5" << "Размер: В РЯДУ НЕТ ТАКОГО РАЗМЕРА";
         QTest::newRow("outside the series") << "AWG" << "" << "d 36" << "Не тоньше" << 0 << ""
-                                            << "gauge --to awg --diameter 36 --round up" << "ПРОВОД ВНЕ РЯДА СТАНДАРТНЫХ РАЗМЕРОВ";
-        QTest::newRow("no such kcmil") << "AWG" << "251" << "" << "" << -1 << "" << "gauge --awg 251" << "В РЯДУ НЕТ ТАКОГО РАЗМЕРА";
+                                            << "gauge --to awg --diameter 36 --round up" << "Диаметр провода (мм): ПРОВОД ВНЕ РЯДА СТАНДАРТНЫХ РАЗМЕРОВ";
+        QTest::newRow("no such kcmil") << "AWG" << "251" << "" << "" << -1 << "" << "gauge --awg 251" << "Размер: В РЯДУ НЕТ ТАКОГО РАЗМЕРА";
         QTest::newRow("wire not a number") << "SWG" << "" << "d 0,5x" << "Ближайший" << 0 << ""
-                                           << "gauge --to swg --diameter 0,5x" << bad;
+                                           << "gauge --to swg --diameter 0,5x" << "Диаметр провода (мм): " + bad;
         QTest::newRow("own coefficient not a number") << "AWG" << "10" << "" << "" << 0 << "abc"
-                                                      << "gauge --awg 10 --resistivity abc" << bad;
+                                                      << "gauge --awg 10 --resistivity abc" << own + bad;
     }
     void gauge()
     {
@@ -395,6 +399,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("warning");
         const QString bad = QString::fromUtf16(kBadNumber);
+        const QString own = QStringLiteral("Введите собственное значение: ");
         QTest::newRow("1000 W at 220 V") << "1000" << "220" << "" << 7 << "" << "heater --power 1000 --voltage 220" << "" << "";
         QTest::newRow("blank diameter is the table's") << "500" << "127" << " \t" << 7 << "" << "heater --power 500 --voltage 127"
                                                        << "" << "";
@@ -415,16 +420,16 @@ private slots:
                                            << "heater --power 1000 --voltage 220 --diameter -1" << ""
                                            << "отрицательное значение параметра «Диаметр провода (мм)»: -1";
         QTest::newRow("beyond the table") << "3000" << "220" << "" << 7 << "" << "heater --power 3000 --voltage 220"
-                                          << "ТОК БОЛЬШЕ 7 А: ЗАДАЙТЕ ДИАМЕТР ПРОВОДА" << "";
+                                          << "Диаметр провода (мм): ТОК БОЛЬШЕ 7 А: ЗАДАЙТЕ ДИАМЕТР ПРОВОДА" << "";
         QTest::newRow("zero power") << "0" << "220" << "" << 7 << "" << "heater --power 0 --voltage 220"
-                                    << "МОЩНОСТЬ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ" << "";
+                                    << "Мощность (Вт): МОЩНОСТЬ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ" << "";
         QTest::newRow("negative voltage") << "1000" << "-220" << "" << 7 << "" << "heater --power 1000 --voltage -220"
-                                          << "НАПРЯЖЕНИЕ ДОЛЖНО БЫТЬ БОЛЬШЕ НУЛЯ" << "";
-        QTest::newRow("power not a number") << "1 000" << "220" << "" << 7 << "" << "heater --power 1x --voltage 220" << bad << "";
+                                          << "Напряжение (В): НАПРЯЖЕНИЕ ДОЛЖНО БЫТЬ БОЛЬШЕ НУЛЯ" << "";
+        QTest::newRow("power not a number") << "1 000" << "220" << "" << 7 << "" << "heater --power 1x --voltage 220" << "Мощность (Вт): " + bad << "";
         QTest::newRow("own coefficient not confirmed") << "1000" << "220" << "" << 8 << "" << "heater --power 1000 --voltage 220 --resistivity x --alpha 0"
-                                                       << bad << "";
+                                                       << own + bad << "";
         QTest::newRow("own temperature coefficient empty") << "1000" << "220" << "" << 8 << "1,2 "
-                                                           << "heater --power 1000 --voltage 220 --resistivity 1,2 --alpha x" << bad << "";
+                                                           << "heater --power 1000 --voltage 220 --resistivity 1,2 --alpha x" << "Температурный коэффициент: " + bad << "";
     }
     void heater()
     {
@@ -464,10 +469,10 @@ private slots:
         QTest::newRow("turns close") << "4" << "0,8" << heater + "--mandrel 4 --pitch 0,8" << ""
                                      << "шаг намотки меньше 1,5 диаметра";
         QTest::newRow("turns overlap") << "4" << "0,5" << heater + "--mandrel 4 --pitch 0,5"
-                                       << "ШАГ НАМОТКИ МЕНЬШЕ ДИАМЕТРА ПРОВОЛОКИ" << "";
-        QTest::newRow("zero mandrel") << "0" << "" << heater + "--mandrel 0" << "ДИАМЕТР ОПРАВКИ ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ" << "";
+                                       << "Шаг намотки (мм): ШАГ НАМОТКИ МЕНЬШЕ ДИАМЕТРА ПРОВОЛОКИ: ВИТКИ ЛЕГЛИ БЫ ДРУГ НА ДРУГА" << "";
+        QTest::newRow("zero mandrel") << "0" << "" << heater + "--mandrel 0" << "Диаметр оправки (мм): ДИАМЕТР ОПРАВКИ ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ" << "";
         QTest::newRow("mandrel not a number") << "4 мм" << "" << heater + "--mandrel 4x"
-                                              << QString::fromUtf16(kBadNumber) << "";
+                                              << "Диаметр оправки (мм): " + QString::fromUtf16(kBadNumber) << "";
         QTest::newRow("pitch without a mandrel") << "" << "1,5" << heater << "" << "";
     }
     void coil()
@@ -519,11 +524,11 @@ private slots:
                                          << "drop --current 10 --length -20 --area 2,5" << ""
                                          << "отрицательное значение параметра «Длина линии (м)»: -20";
         QTest::newRow("zero area") << "10" << "20" << "S 0" << false << "" << 0 << "drop --current 10 --length 20 --area 0"
-                                   << zero << "";
+                                   << "Площадь сечения (мм кв.): " + zero << "";
         QTest::newRow("zero voltage") << "10" << "20" << "S 1" << true << "0" << 0
-                                      << "drop --current 10 --length 20 --area 1 --phases 3 --voltage 0" << zero << "";
+                                      << "drop --current 10 --length 20 --area 1 --phases 3 --voltage 0" << "Линейное напряжение (В): " + zero << "";
         QTest::newRow("current not a number") << "1 0" << "20" << "S 1" << false << "" << 0
-                                              << "drop --current 1x --length 20 --area 1" << bad << "";
+                                              << "drop --current 1x --length 20 --area 1" << "Ток (А): " + bad << "";
     }
     void drop()
     {
@@ -562,6 +567,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("warning");
         const QString bad = QString::fromUtf16(kBadNumber);
+        const QString wires = QStringLiteral("Проводов в трубе: ЧИСЛО ПРОВОДОВ В ТРУБЕ ДОЛЖНО БЫТЬ ЦЕЛЫМ, ОТ 2 ДО 12");
         QTest::newRow("16 A open: 1 mm² at 17 A") << "section --current 16 --laying open" << "" << "";
         QTest::newRow("16 A on three wires in a pipe: 1,5 mm² at 17 A") << "section --current 16 --laying pipe --wires 3"
                                                                        << "" << "";
@@ -590,30 +596,30 @@ private slots:
                                                   << "автомат отключит линию под нагрузкой";
         QTest::newRow("a negative length") << "section --current 10 --voltage 230 --length -20 --laying open" << ""
                                            << "-20";
-        QTest::newRow("zero current") << "section --current 0 --laying open" << "ТОК ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ" << "";
-        QTest::newRow("current not a number") << "section --current 1x --laying open" << bad << "";
-        QTest::newRow("zero power") << "section --power 0 --voltage 230 --laying open" << "МОЩНОСТЬ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ"
+        QTest::newRow("zero current") << "section --current 0 --laying open" << "Ток (А): ТОК ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ" << "";
+        QTest::newRow("current not a number") << "section --current 1x --laying open" << "Ток (А): " + bad << "";
+        QTest::newRow("zero power") << "section --power 0 --voltage 230 --laying open" << "Мощность (Вт): МОЩНОСТЬ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ"
                                     << "";
         QTest::newRow("zero voltage") << "section --power 1000 --voltage 0 --laying open"
-                                      << "НАПРЯЖЕНИЕ ДОЛЖНО БЫТЬ БОЛЬШЕ НУЛЯ" << "";
+                                      << "Напряжение (В): НАПРЯЖЕНИЕ ДОЛЖНО БЫТЬ БОЛЬШЕ НУЛЯ" << "";
         QTest::newRow("cos φ above 1") << "section --power 1000 --voltage 230 --cos 1,2 --laying open"
-                                       << "COS Φ ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ И НЕ БОЛЬШЕ 1" << "";
+                                       << "cos φ (пусто: 1): COS Φ ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ И НЕ БОЛЬШЕ 1" << "";
         QTest::newRow("13 wires in a pipe") << "section --current 10 --laying pipe --wires 13"
-                                            << "ЧИСЛО ПРОВОДОВ В ТРУБЕ: ЦЕЛОЕ, ОТ 2 ДО 12" << "";
+                                            << wires << "";
         QTest::newRow("2,5 wires in a pipe") << "section --current 10 --laying pipe --wires 2,5"
-                                             << "ЧИСЛО ПРОВОДОВ В ТРУБЕ: ЦЕЛОЕ, ОТ 2 ДО 12" << "";
+                                             << wires << "";
         QTest::newRow("ambient above 50 °C") << "section --current 10 --laying open --ambient 51"
-                                             << "ТЕМПЕРАТУРА СРЕДЫ: ОТ -5 ДО 50 °C" << "";
+                                             << "Температура среды (°C): ТЕМПЕРАТУРА СРЕДЫ ДОЛЖНА БЫТЬ ОТ -5 ДО 50 ГРАД. ПО С" << "";
         QTest::newRow("zero permitted drop") << "section --current 10 --voltage 230 --length 10 --max-drop 0 --laying open"
-                                             << "ДОПУСТИМАЯ ПОТЕРЯ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ" << "";
+                                             << "Допустимая потеря (%): ДОПУСТИМАЯ ПОТЕРЯ НАПРЯЖЕНИЯ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ" << "";
         QTest::newRow("zero breaker") << "section --current 10 --laying open --breaker 0"
-                                      << "ТОК АВТОМАТА ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ" << "";
+                                      << "Ток автомата (А): НОМИНАЛЬНЫЙ ТОК АВТОМАТА ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ" << "";
         QTest::newRow("no section carries 1000 A") << "section --current 1000 --laying open"
-                                                   << "НЕТ СЕЧЕНИЯ С ТАКИМ ДОПУСТИМЫМ ТОКОМ" << "";
+                                                   << "НЕТ СЕЧЕНИЯ С ТАКИМ ДОПУСТИМЫМ ТОКОМ: НУЖЕН ТОК НЕ МЕНЬШЕ 1000 А, НАИБОЛЬШИЙ ДОПУСТИМЫЙ ТОК В СТОЛБЦЕ — 830 А" << "";
         QTest::newRow("a breaker no section carries") << "section --current 10 --laying air --cores 2 --breaker 500"
-                                                      << "НЕТ СЕЧЕНИЯ С ТАКИМ ДОПУСТИМЫМ ТОКОМ" << "";
+                                                      << CliError("section --current 10 --laying air --cores 2 --breaker 500") << "";
         QTest::newRow("no section keeps the drop") << "section --current 10 --voltage 12 --length 1000 --laying open"
-                                                   << "НЕТ СЕЧЕНИЯ С ТАКОЙ ПОТЕРЕЙ НАПРЯЖЕНИЯ" << "";
+                                                   << CliError("section --current 10 --voltage 12 --length 1000 --laying open") << "";
         QTest::newRow("disconnection moves the section up past the drop's")
             << "section --current 16 --voltage 230 --length 50 --laying open --breaker 16 --ze 0,8" << "" << "";
         QTest::newRow("a B curve keeps the section by heating")
@@ -627,15 +633,17 @@ private slots:
             << "section --power 11000 --voltage 400 --efficiency 0x --laying air" << bad << "";
         QTest::newRow("no section disconnects: the breaker does not trip even at the start")
             << "section --current 16 --voltage 230 --length 50 --laying open --breaker 16 --ze 1,5"
-            << "НЕТ СЕЧЕНИЯ, ОТКЛЮЧАЮЩЕГО КЗ В КОНЦЕ ЛИНИИ" << "";
+            << CliError("section --current 16 --voltage 230 --length 50 --laying open --breaker 16 --ze 1,5") << "";
         QTest::newRow("no section disconnects a long line")
             << "section --current 16 --voltage 230 --length 10000 --max-drop 100 --laying open --breaker 16 --ze 0,8"
-            << "НЕТ СЕЧЕНИЯ, ОТКЛЮЧАЮЩЕГО КЗ В КОНЦЕ ЛИНИИ" << "";
+            << CliError("section --current 16 --voltage 230 --length 10000 --max-drop 100 --laying open --breaker 16 "
+                        "--ze 0,8")
+            << "";
         // Refused by the command line's arguments, computed by the window.
         QTest::newRow("power without a voltage") << "section --power 1000 --laying open"
-                                                 << "ДЛЯ ТОКА ПО МОЩНОСТИ НУЖНО НАПРЯЖЕНИЕ" << "";
+                                                 << "Напряжение (В): ДЛЯ ТОКА ПО МОЩНОСТИ НУЖНО НАПРЯЖЕНИЕ" << "";
         QTest::newRow("length without a voltage") << "section --current 10 --length 10 --laying open"
-                                                  << "ДЛЯ ПОТЕРИ НАПРЯЖЕНИЯ НУЖНО НАПРЯЖЕНИЕ" << "";
+                                                  << "Напряжение (В): ДЛЯ ПОТЕРИ НАПРЯЖЕНИЯ НУЖНО НАПРЯЖЕНИЕ" << "";
     }
     void section()
     {
@@ -649,7 +657,7 @@ private slots:
             return CheckAnswer(p, cli, message, warning, SectionResults(expected));
         Click(p->BitBtn1);
         QCOMPARE(DesignError(), message);
-        QVERIFY(Form4->Label2->fontMetrics().horizontalAdvance(message) <= Form4->Label2->width());
+        QVERIFY(ErrorShownWhole());
         PressErrorOk();
         QCOMPARE(ShownResults(p), QStringList());
     }
@@ -663,6 +671,10 @@ private slots:
         QTest::addColumn<QString>("warning");
         const QString bad = QString::fromUtf16(kBadNumber);
         const QString line = QStringLiteral("fault --voltage 230 --length 40 --area 2,5 ");
+        // The error window names the field, then gives the core's message whole.
+        const auto named = [](const char *caption, const char16_t *message) {
+            return QString::fromUtf8(caption) + QStringLiteral(": ") + QString::fromUtf16(message).toUpper();
+        };
         QTest::newRow("C16 over 40 m of 2,5 mm²: not ensured") << line + "--pe-area 2,5 --ze 0,8 --breaker 16" << "" << "";
         QTest::newRow("B16 with c 0,95: ensured") << line + "--ze 0,8 --breaker 16 --curve B --cmin 0,95" << "" << "";
         QTest::newRow("a fuse by its trip current") << line + "--ze 0,3 --trip-current 95" << "" << "";
@@ -684,24 +696,25 @@ private slots:
         QTest::newRow("extra-low voltage") << "fault --voltage 24 --length 10 --area 2,5 --ze 0,1 --breaker 6" << ""
                                            << "50 В";
         QTest::newRow("zero area") << "fault --voltage 230 --length 40 --area 0 --ze 0,8 --breaker 16"
-                                   << "СЕЧЕНИЕ ФАЗЫ ДОЛЖНО БЫТЬ БОЛЬШЕ НУЛЯ" << "";
-        QTest::newRow("zero supply current") << line + "--ik 0 --breaker 16" << "ТОК Ik0 ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ" << "";
-        QTest::newRow("zero Ze") << line + "--ze 0 --breaker 16" << "СОПРОТИВЛЕНИЕ Ze ДОЛЖНО БЫТЬ БОЛЬШЕ НУЛЯ" << "";
+                                   << named("Сечение фазы (мм кв.)", calc::kAreaNotPositive) << "";
+        QTest::newRow("zero supply current") << line + "--ik 0 --breaker 16" << named("Ik0 (А)", calc::kSupplyCurrentNotPositive) << "";
+        QTest::newRow("zero Ze") << line + "--ze 0 --breaker 16" << named("Ze (Ом)", calc::kSupplyLoopNotPositive) << "";
         QTest::newRow("negative length") << "fault --voltage 230 --length -1 --area 2,5 --ze 0,8 --breaker 16"
-                                         << "ДЛИНА ЛИНИИ НЕ МОЖЕТ БЫТЬ МЕНЬШЕ НУЛЯ" << "";
-        QTest::newRow("c above 1") << line + "--ze 0,8 --breaker 16 --cmin 1,05" << "КОЭФФИЦИЕНТ C: БОЛЬШЕ НУЛЯ И НЕ БОЛЬШЕ 1"
+                                         << named("Длина линии (м)", calc::kLengthNegative) << "";
+        QTest::newRow("c above 1") << line + "--ze 0,8 --breaker 16 --cmin 1,05" << named("Коэффициент c", calc::kCminOutOfRange)
                                    << "";
-        QTest::newRow("zero trip current") << line + "--ze 0,8 --trip-current 0" << "ТОК СРАБАТЫВАНИЯ ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ"
+        QTest::newRow("zero trip current") << line + "--ze 0,8 --trip-current 0" << named("Ток срабатывания Ia (А)", calc::kTripCurrentNotPositive)
                                            << "";
         QTest::newRow("steel has no k") << line + "--ze 0,8 --breaker 16 --time 0,4 --material сталь"
-                                        << "СТОЙКОСТЬ PE: ТОЛЬКО ДЛЯ МЕДИ И АЛЮМИНИЯ" << "";
+                                        << named("Время t (с)", calc::kNoPeFactor) << "";
         QTest::newRow("a conductor far below zero") << line + "--ze 0,8 --breaker 16 --conductor-temp -300"
-                                                    << "СЛИШКОМ НИЗКАЯ ТЕМПЕРАТУРА ЖИЛЫ" << "";
-        QTest::newRow("voltage not a number") << "fault --voltage 2x0 --length 40 --area 2,5 --ze 0,8 --breaker 16" << bad
+                                                    << named("Температура жилы (°C)", calc::kHotResistivityNotPositive) << "";
+        QTest::newRow("voltage not a number") << "fault --voltage 2x0 --length 40 --area 2,5 --ze 0,8 --breaker 16"
+                                              << named("Напряжение (В)", kBadNumber)
                                               << "";
         // Refused by the command line's arguments, reported by the window.
         QTest::newRow("both a time and an I²t") << line + "--ze 0,8 --breaker 16 --time 0,4 --let-through 1000"
-                                                << design::kTimeAndLetThrough << "";
+                                                << "I²t (А²·с): " + design::kTimeAndLetThrough << "";
     }
     void fault()
     {

@@ -177,9 +177,9 @@ private slots:
         QTest::newRow("main, scale 2") << main << halfOf1280x1024 << QPoint(89, 109);
         QTest::newRow("error, scale 2") << error << halfOf1280x1024 << QPoint(104, 109);
         QTest::newRow("about, scale 2") << about << halfOf1280x1024 << QPoint(244, 112);
-        QTest::newRow("design, 1024 x 768 less a task bar") << QRect(120, 20, 551, 680) << QRect(0, 0, 1024, 728)
-                                                            << QPoint(120, 20);
-        QTest::newRow("design, scale 2") << QRect(120, 20, 551, 680) << halfOf1280x1024 << QPoint(89, 0);
+        QTest::newRow("design, 1024 x 768 less a task bar") << QRect(36, 20, 951, 680) << QRect(0, 0, 1024, 728)
+                                                            << QPoint(36, 20);
+        QTest::newRow("design, scale 2") << QRect(36, 20, 951, 680) << halfOf1280x1024 << QPoint(0, 0);
         QTest::newRow("panel above") << main << QRect(0, 200, 1280, 260) << QPoint(120, 200);
         QTest::newRow("screen to the left") << main << QRect(-1280, 0, 1280, 1024) << QPoint(-551, 109);
         QTest::newRow("smaller than the window") << main << QRect(0, 0, 400, 300) << QPoint(0, 0);

@@ -16,12 +16,15 @@ DesignWindow *FormDesign = nullptr;
 
 DesignWindow::DesignWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+                          | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormDesign"));
     setWindowTitle(QStringLiteral("Вельтарин: проектирование"));
-    setFixedSize(551, 680);
-    MoveOntoScreen(this, {120, 20});
+    // It opens at its designed size, which fits a screen of 1024 × 768 with
+    // its frame, and grows as the user wants; smaller, it would cut the inputs.
+    setMinimumSize(951, 680);
+    resize(minimumSize());
+    MoveOntoScreen(this, {36, 20});
     setWindowIcon(ProgramIcon());
     SetBackground(this, palette().color(QPalette::Button));
 

@@ -16,6 +16,9 @@ public:
     QLabel *Label2;
     QPushButton *Button1;
 
+    // Puts `message` into the window, whole.
+    void ShowMessage(const QString &message);
+
 public slots:
     void Button1Click();
 };
@@ -26,5 +29,6 @@ extern TForm4 *Form4;
 // brings the main window back.
 void ReportError(const QString &message);
 // The same from another window of the program (the design window), which
-// the error window's "OK" brings back.
-void ReportErrorFrom(QWidget *window, const QString &message);
+// the error window's "OK" brings back, with the focus in `field` (the one the
+// message is about), its text selected, where one is given.
+void ReportErrorFrom(QWidget *window, const QString &message, QWidget *field = nullptr);

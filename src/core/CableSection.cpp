@@ -111,6 +111,7 @@ bool ReadWires(const SectionRequest &request, Stages &stages, Inputs &in, Trace 
     return true;
 }
 
+// The reads above, in step with them, as SectionReadOrder tells them.
 bool ReadRest(const SectionRequest &request, Stages &stages, SectionFigures &f, Trace *trace)
 {
     const int reference = request.laying == Laying::Ground ? kGroundTemperature : kAirTemperature;
@@ -579,6 +580,25 @@ std::u16string CellText(const CurrentTable &table, Conductor conductor, int row,
 {
     const int current = table.Current(conductor, row, column);
     return current == 0 ? std::u16string(u"—") : NumberText(current, u',');
+}
+
+std::vector<SectionInput> SectionReadOrder(const SectionRequest &request)
+{
+    using enum SectionInput;
+    std::vector<SectionInput> order;
+    const auto readIf = [&order](bool given, SectionInput input) {
+        if (given)
+            order.push_back(input);
+    };
+    readIf(request.current || request.power, Load);
+    readIf(request.voltage.has_value(), Voltage);
+    readIf(!request.current && request.power && request.cosPhi, CosPhi);
+    readIf(CountsWires(request) && request.wires, Wires);
+    readIf(request.ambient.has_value(), Ambient);
+    readIf(request.length.has_value(), Length);
+    readIf(request.length && request.maxDrop, MaxDrop);
+    readIf(request.breaker.has_value(), Breaker);
+    return order;
 }
 
 }  // namespace calc

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace calc {
 
@@ -204,6 +205,11 @@ struct SectionOutcome {
 // Reads I (or P, U, cos φ and η), then U, the wires, t, L, the permitted
 // drop, In, then Ze or Ik0, c and θ.
 SectionOutcome CableSection(const SectionRequest &request, char16_t separator, Trace *trace = nullptr);
+
+// The inputs of a section, the load being its current or its power.
+enum class SectionInput { Load, Voltage, CosPhi, Wires, Ambient, Length, MaxDrop, Breaker };
+// The inputs `request` gives, in the order CableSection reads them.
+std::vector<SectionInput> SectionReadOrder(const SectionRequest &request);
 
 // The conductor's name in the working and the tables' captions: "медь", "алюминий".
 std::u16string_view ConductorName(Conductor conductor);

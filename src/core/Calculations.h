@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,9 @@ struct Outcome {
     static constexpr std::size_t kMaxInputs = 5;
     std::array<Extended, kMaxInputs> read{};
     std::size_t readCount = 0;
+    // Reported by a read stage: the place, in the order read, of the text
+    // that is not a number.
+    std::optional<std::size_t> unreadPlace;
     // Shown: the number the result text writes.
     Extended result;
 };

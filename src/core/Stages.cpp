@@ -9,8 +9,9 @@ Stages::Stages(char16_t separator, Trace *trace) : separator_(separator), trace_
 
 bool Stages::Read(std::initializer_list<Input> inputs)
 {
-    return Run({kConvertErrorAsBadNumber}, [&] {
+    const bool read = Run({kConvertErrorAsBadNumber}, [&] {
         for (const Input &input : inputs) {
+            ++reads_;
             input.value = ReadNumberText(input.text, separator_);
             if (outcome_.readCount < outcome_.read.size())
                 outcome_.read[outcome_.readCount++] = input.value;
@@ -18,6 +19,9 @@ bool Stages::Read(std::initializer_list<Input> inputs)
                 trace_->Value(input.name, input.value, input.unit);
         }
     });
+    if (!read && outcome_.ending == Outcome::Ending::Reported)
+        outcome_.unreadPlace = reads_ - 1;
+    return read;
 }
 
 void Stages::Show(Extended result)

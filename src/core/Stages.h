@@ -86,6 +86,7 @@ private:
 
     char16_t separator_;
     Trace *trace_;
+    std::size_t reads_ = 0;  // the texts read so far, the one not a number too
     Outcome outcome_;
 };
 

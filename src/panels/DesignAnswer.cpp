@@ -12,26 +12,14 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The error window's text for a message of the core: its catalogue stands
-// as it is, the design's own messages are written in capitals as the
-// catalogue is, the heater's beyond the table names the window's field, and
-// the coil's overlap and the section's ranges are said short enough to fit.
+// The error window's text for a message of the core, whole: its catalogue
+// stands as it is, the design's own messages are written in capitals as the
+// catalogue is, and the heater's beyond the table asks for the window's
+// field, not the command line's option.
 QString WindowMessage(std::u16string_view core)
 {
     if (core == calc::kBeyondHeatingTable)
         return u"ТОК БОЛЬШЕ 7 А: ЗАДАЙТЕ ДИАМЕТР ПРОВОДА"_s;
-    if (core == calc::kTurnsOverlap)  // its reason does not fit the window
-        return u"ШАГ НАМОТКИ МЕНЬШЕ ДИАМЕТРА ПРОВОЛОКИ"_s;
-    if (core == calc::kWiresOutOfRange)
-        return u"ЧИСЛО ПРОВОДОВ В ТРУБЕ: ЦЕЛОЕ, ОТ 2 ДО 12"_s;
-    if (core == calc::kAmbientOutOfRange)
-        return u"ТЕМПЕРАТУРА СРЕДЫ: ОТ -5 ДО 50 °C"_s;
-    if (core == calc::kMaxDropNotPositive)
-        return u"ДОПУСТИМАЯ ПОТЕРЯ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ"_s;
-    if (core == calc::kBreakerNotPositive)
-        return u"ТОК АВТОМАТА ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ"_s;
-    if (core == calc::kNoSectionByFault)
-        return u"НЕТ СЕЧЕНИЯ, ОТКЛЮЧАЮЩЕГО КЗ В КОНЦЕ ЛИНИИ"_s;
     return ToQString(core).toUpper();
 }
 
@@ -54,13 +42,16 @@ void Warn(const calc::Outcome &outcome, std::initializer_list<Negative> inputs, 
         answer.warnings << ToQString(warning);
 }
 
-bool Failed(const calc::Outcome &outcome, const calc::Trace &trace, char16_t separator, Answer &answer)
+bool Failed(const calc::Outcome &outcome, const calc::Trace &trace, char16_t separator, Answer &answer,
+            std::u16string_view message)
 {
     answer.ending = outcome.ending;
     answer.working = ToQStringList(calc::TraceText(trace, separator));
     switch (outcome.ending) {
     case calc::Outcome::Ending::Shown: return false;
-    case calc::Outcome::Ending::Reported: answer.message = WindowMessage(outcome.text); break;
+    case calc::Outcome::Ending::Reported:
+        answer.message = WindowMessage(message.empty() ? std::u16string_view(outcome.text) : message);
+        break;
     case calc::Outcome::Ending::Uncaught:
         answer.uncaughtKind = outcome.uncaughtKind;
         answer.uncaughtMessage = outcome.uncaughtMessage;

@@ -9,6 +9,7 @@
 
 #include "core/Calculations.h"
 #include "core/DesignWarnings.h"
+#include "core/ErrorInputs.h"
 #include "core/Extended.h"
 #include "core/Trace.h"
 
@@ -16,6 +17,7 @@
 #include <QStringList>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -44,6 +46,7 @@ inline const QString kNoSuchSize = QStringLiteral("В РЯДУ НЕТ ТАКОГ
 struct Answer {
     calc::Outcome::Ending ending = calc::Outcome::Ending::Shown;
     QString message;  // Reported: the error window's text
+    std::optional<int> input;  // Reported about one input: which, by the mode's own list of them (its adapter's)
     ErrorKind uncaughtKind = ErrorKind::InvalidOp;  // Uncaught: for the default error box
     std::string uncaughtMessage;
     QStringList results;   // Shown: each result's value and unit, empty where the inputs give none
@@ -67,8 +70,21 @@ void Warn(const calc::Outcome &outcome, std::initializer_list<Negative> inputs, 
           char16_t separator, Answer &answer);
 
 // Whether the calculation ended without results; then `answer` says how,
-// with the working up to where it ended.
-bool Failed(const calc::Outcome &outcome, const calc::Trace &trace, char16_t separator, Answer &answer);
+// with the working up to where it ended; `message`, where given, is the
+// core's message in full, naming its figures.
+bool Failed(const calc::Outcome &outcome, const calc::Trace &trace, char16_t separator, Answer &answer,
+            std::u16string_view message = {});
+
+// Points a failed calculation's error at the input it is about: the one whose
+// text was no number, by `readOrder`, the inputs in the order the core read
+// them, or the one a message of the core is about (see core/ErrorInputs.h).
+template <class Input>
+void PointAtInput(const calc::Outcome &outcome, std::span<const Input> readOrder,
+                  std::initializer_list<calc::MessageAbout<Input>> messages, Answer &answer)
+{
+    if (const std::optional<Input> input = calc::InputOfError(outcome, readOrder, messages))
+        answer.input = static_cast<int>(*input);
+}
 
 std::u16string_view Trimmed(const QString &text);
 // A blank field is an input not given.

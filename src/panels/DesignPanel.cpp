@@ -4,11 +4,13 @@
 #include "core/FaultTables.h"
 #include "widgets/Announcer.h"
 #include "widgets/EnterKey.h"
+#include "widgets/FieldNames.h"
 #include "widgets/Controls.h"
 #include "widgets/SeparatorSetting.h"
 #include "widgets/ValueNames.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,10 +19,17 @@
 
 namespace {
 
-// Every panel lies under the mode buttons and fills the window.
-constexpr QRect kPanelPlace{0, 25, 551, 655};
+// Every panel lies under the mode buttons and fills the window, at its
+// designed size this place.
+constexpr QRect kPanelPlace{0, 25, 951, 655};
+constexpr int kLeftColumnWidth = 551;
 // A result label's height at the standard pitch; a smaller pitch keeps a pixel between rows.
 constexpr int kResultHeight = 25;
+// The working in the right column: its caption, and the box's top left
+// corner; the box reaches to this margin from the panel's right and bottom edges.
+constexpr QRect kWorkingCaptionPlace{556, 5, 200, 13};
+constexpr QPoint kWorkingCorner{556, 20};
+constexpr int kWorkingMargin = 5;
 
 const QString kWarningCaption = QStringLiteral("Предупреждение");
 
@@ -30,7 +39,33 @@ DesignPanel::DesignPanel(QWidget *parent, const QString &title) : QFrame(parent)
 {
     setGeometry(kPanelPlace);
     setAccessibleName(title);
-    GroupBox1 = NewGroupBox(this, "GroupBox1", {0, 0, 551, 71}, title);
+    GroupBox1 = NewGroupBox(this, "GroupBox1", {0, 0, kLeftColumnWidth, 71}, title);
+    if (parent)
+        parent->installEventFilter(this);
+}
+
+// The panel follows its window's size below the mode buttons.
+bool DesignPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize) {
+        const QSize size = parentWidget()->size();
+        setGeometry(kPanelPlace.x(), kPanelPlace.y(), size.width() - kPanelPlace.x(), size.height() - kPanelPlace.y());
+    }
+    return false;
+}
+
+// Only the working follows the panel's size; every other control keeps its place.
+void DesignPanel::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    if (Working)
+        PlaceWorking();
+}
+
+void DesignPanel::PlaceWorking()
+{
+    Working->setGeometry(kWorkingCorner.x(), kWorkingCorner.y(), width() - kWorkingCorner.x() - kWorkingMargin,
+                         height() - kWorkingCorner.y() - kWorkingMargin);
 }
 
 void DesignPanel::AddMaterialBox(QRect place, int row)
@@ -76,12 +111,15 @@ void DesignPanel::AddLowerPart(int top, const QStringList &captions, int pitch)
         Results << result;
         y += pitch;
     }
-    Warnings = NewLabel(this, "Warnings", {0, y + 4, 551, 36}, QString(), {13, true, colors::Yellow, colors::Black});
+    Warnings = NewLabel(this, "Warnings", {0, y + 4, kLeftColumnWidth, 36}, QString(),
+                        {13, true, colors::Yellow, colors::Black});
     Warnings->setWordWrap(true);
     Warnings->setContentsMargins(5, 1, 5, 1);
     ShowWarnings({});
-    WorkingCaption = NewLabel(this, "WorkingCaption", {5, y + 44, 200, 13}, QStringLiteral("Ход расчета"));
-    Working = NewTextBox(this, "Working", {0, y + 59, 551, kPanelPlace.height() - (y + 59)});
+    WorkingCaption = NewLabel(this, "WorkingCaption", kWorkingCaptionPlace, QStringLiteral("Ход расчета"));
+    Working = NewTextBox(this, "Working", {});
+    Working->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    PlaceWorking();
     // Its scroll bars and the frames around them go by its name too.
     Working->setAccessibleName(WorkingCaption->text());
     for (QWidget *part : Working->findChildren<QWidget *>())
@@ -91,21 +129,31 @@ void DesignPanel::AddLowerPart(int top, const QStringList &captions, int pitch)
 
 void DesignPanel::BitBtn1Click()
 {
+    WatchInputs();
     const design::Answer answer = Calculate();
     switch (answer.ending) {
     case calc::Outcome::Ending::Shown:
         ShowAnswer(answer);
         return;
     case calc::Outcome::Ending::Reported:
-        ClearAnswer();
-        Working->setPlainText(answer.working.join(u'\n'));  // up to where it ended
-        ReportErrorFrom(window(), answer.message);
+        ReportAnswer(answer);
         return;
     case calc::Outcome::Ending::Uncaught:
         ClearAnswer();
         Working->setPlainText(answer.working.join(u'\n'));
         throw Exception(answer.uncaughtKind, answer.uncaughtMessage);
     }
+}
+
+// The error names the field it is about by its caption, and the error
+// window's "OK" returns to that field.
+void DesignPanel::ReportAnswer(const design::Answer &answer)
+{
+    ClearAnswer();
+    Working->setPlainText(answer.working.join(u'\n'));  // up to where it ended
+    QWidget *field = answer.input ? InputField(*answer.input) : nullptr;
+    const QString caption = field ? CaptionOf(field) : QString();
+    ReportErrorFrom(window(), caption.isEmpty() ? answer.message : caption + QStringLiteral(": ") + answer.message, field);
 }
 
 void DesignPanel::ShowAnswer(const design::Answer &answer)
@@ -122,6 +170,27 @@ void DesignPanel::ShowAnswer(const design::Answer &answer)
     Announce(this, spoken.join(QStringLiteral("; ")));
     if (!answer.warnings.isEmpty())
         Announce(this, Warnings->text());
+}
+
+// Every field, radio button, check box and list of the panel, and the own
+// coefficient confirmed by the material box's "OK", clear the answer when
+// they change. Watched from the first calculation on, when the mode has
+// built every input it has.
+void DesignPanel::WatchInputs()
+{
+    if (watching_)
+        return;
+    watching_ = true;
+    const auto clear = [this] { ClearAnswer(); };
+    for (QLineEdit *field : findChildren<QLineEdit *>())  // an editable list's text too
+        connect(field, &QLineEdit::textChanged, this, clear);
+    for (QAbstractButton *choice : findChildren<QAbstractButton *>())
+        if (choice->isCheckable())
+            connect(choice, &QAbstractButton::toggled, this, clear);
+    for (QComboBox *list : findChildren<QComboBox *>())
+        connect(list, &QComboBox::currentIndexChanged, this, clear);
+    if (Material.controls.customButton)
+        connect(Material.controls.customButton, &QAbstractButton::clicked, this, clear);
 }
 
 void DesignPanel::ClearAnswer()

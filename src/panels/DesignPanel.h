@@ -1,9 +1,12 @@
 #pragma once
 
-// What the three panels of the design window share: the group box that names
-// the mode, the material box with the main window's material selector, and
-// the lower part: "РЕЗУЛЬТАТ", a result label for each result (its caption
-// beside it), the warning line and the "Ход расчета" box with the working.
+// What the panels of the design window share: the group box that names the
+// mode, the material box with the main window's material selector, the lower
+// part: "РЕЗУЛЬТАТ", a result label for each result (its caption beside it)
+// and the warning line, all in the left column; and the "Ход расчета" box
+// with the working in the right column, which takes the room the window gives.
+// An answer on screen always belongs to the inputs on screen: a change of any
+// input or choice clears it.
 
 #include "panels/DesignAnswer.h"
 #include "widgets/MaterialSelector.h"
@@ -38,7 +41,7 @@ public:
     QList<QLabel *> Results;
     QLabel *Warnings;
     QLabel *WorkingCaption;
-    QPlainTextEdit *Working;
+    QPlainTextEdit *Working = nullptr;
     MaterialBox Material;
 
     // Where a mode button puts the focus: the first field the user types into.
@@ -50,8 +53,11 @@ public slots:
     void BitBtn1Click();
 
 protected:
-    // The panel's texts through the adapter (DesignCalculation.h).
+    // The panel's texts through the adapter (DesignAnswer.h).
     virtual design::Answer Calculate() const = 0;
+    // The field of an input an error is about, by the mode's list of inputs
+    // (its adapter's), in which the user puts it right.
+    virtual QWidget *InputField(int input) const = 0;
 
     // Builds the material box at `place`, with `row` chosen.
     void AddMaterialBox(QRect place, int row);
@@ -65,8 +71,16 @@ protected:
     // Fills a breaker's curve list, B, C, D, with C chosen, as the command line's default.
     static void FillCurveList(QComboBox *list);
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void PlaceWorking();
+    void WatchInputs();
     void ShowAnswer(const design::Answer &answer);
+    void ReportAnswer(const design::Answer &answer);
     void ClearAnswer();
     void ShowWarnings(const QStringList &warnings);
+
+    bool watching_ = false;  // the inputs' changes clear the answer
 };

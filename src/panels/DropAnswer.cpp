@@ -3,6 +3,8 @@
 #include "bridge/CoreText.h"
 #include "core/DecimalSeparator.h"
 
+#include <array>
+
 namespace design {
 
 using namespace Qt::StringLiterals;
@@ -15,8 +17,12 @@ Answer Drop(const DropTexts &in, char16_t separator)
     const calc::DropOutcome outcome = calc::VoltageDrop(Utf16(in.current), Utf16(in.length), Utf16(in.wire), in.measure,
                                                         Utf16(in.resistivity), in.threePhase, Given(in.voltage), separator,
                                                         &trace);
-    if (Failed(outcome.outcome, trace, separator, answer))
+    using enum DropInput;
+    static constexpr std::array kReads{Current, Length, Wire, Resistivity, Voltage};
+    if (Failed(outcome.outcome, trace, separator, answer)) {
+        PointAtInput<DropInput>(outcome.outcome, kReads, {{calc::kZeroValue, {Wire, Voltage}}}, answer);
         return answer;
+    }
     // Read in the order I, L, the wire, p, U.
     Warn(outcome.outcome,
          {{0, kCurrentCaption},

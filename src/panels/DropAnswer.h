@@ -9,6 +9,9 @@
 
 namespace design {
 
+// The inputs an error can be about.
+enum class DropInput { Current, Length, Wire, Resistivity, Voltage };
+
 struct DropTexts {
     QString current, length, wire;
     calc::Measure measure = calc::Measure::Diameter;

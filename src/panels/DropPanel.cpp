@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <array>
 
 DropPanel::DropPanel(QWidget *parent)
     : DesignPanel(parent, QStringLiteral("Расчет падения напряжения и потерь в линии"))
@@ -18,9 +19,10 @@ DropPanel::DropPanel(QWidget *parent)
     LengthCaption = NewLabel(this, "LengthCaption", {185, 80, 170, 13}, design::kLineLengthCaption);
     LengthNote = NewLabel(this, "LengthNote", {185, 93, 170, 13}, QStringLiteral("в одну сторону"));
     LengthField = NewEdit(this, "LengthField", {185, 108, 121, 21});
-    ByDiameter = NewRadioButton(this, "ByDiameter", {10, 138, 165, 17}, QStringLiteral("По диаметру"), true);
-    ByArea = NewRadioButton(this, "ByArea", {10, 156, 165, 17}, QStringLiteral("По площади"));
-    WireCaption = NewLabel(this, "WireCaption", {10, 180, 170, 13}, design::kDiameterCaption);
+    // Cables are sold by their section in mm²: the mode opens on the area.
+    ByArea = NewRadioButton(this, "ByArea", {10, 138, 165, 17}, QStringLiteral("По площади"), true);
+    ByDiameter = NewRadioButton(this, "ByDiameter", {10, 156, 165, 17}, QStringLiteral("По диаметру"));
+    WireCaption = NewLabel(this, "WireCaption", {10, 180, 170, 13}, design::kAreaCaption);
     WireField = NewEdit(this, "WireField", {10, 195, 121, 21});
     VoltageCaption = NewLabel(this, "VoltageCaption", {185, 167, 170, 13}, design::kVoltageCaption);
     VoltageNote = NewLabel(this, "VoltageNote", {185, 180, 170, 13}, QStringLiteral("пусто: без процентов"));
@@ -30,8 +32,8 @@ DropPanel::DropPanel(QWidget *parent)
                        QStringLiteral("Падение напряжения в процентах")});
     // Qt would take the phase radio buttons, inside the panel's group box,
     // into the same exclusive group.
-    NewRadioGroup({ByDiameter, ByArea});
-    SetTabOrder({OnePhase, ThreePhases, CurrentField, LengthField, ByDiameter, ByArea, WireField, VoltageField,
+    NewRadioGroup({ByArea, ByDiameter});
+    SetTabOrder({OnePhase, ThreePhases, CurrentField, LengthField, ByArea, ByDiameter, WireField, VoltageField,
                  Material.controls.list, Material.controls.customField, Material.controls.customButton, BitBtn1, Working});
 
     for (QRadioButton *phases : {OnePhase, ThreePhases})
@@ -48,9 +50,12 @@ void DropPanel::PhasesClick()
     VoltageCaption->setText(ThreePhases->isChecked() ? design::kLineVoltageCaption : design::kVoltageCaption);
 }
 
+// A number typed as an area is not a diameter, nor the other way round: the
+// field is emptied with its caption changed.
 void DropPanel::MeasureClick()
 {
     WireCaption->setText(ByDiameter->isChecked() ? design::kDiameterCaption : design::kAreaCaption);
+    WireField->clear();
 }
 
 design::Answer DropPanel::Calculate() const
@@ -64,4 +69,11 @@ design::Answer DropPanel::Calculate() const
     in.threePhase = ThreePhases->isChecked();
     in.voltage = VoltageField->text();
     return design::Drop(in, DecimalSeparator());
+}
+
+// By the order of design::DropInput.
+QWidget *DropPanel::InputField(int input) const
+{
+    const std::array<QWidget *, 5> fields{CurrentField, LengthField, WireField, Material.controls.customField, VoltageField};
+    return fields.at(static_cast<std::size_t>(input));
 }

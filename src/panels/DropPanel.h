@@ -23,8 +23,8 @@ public:
     QLabel *LengthCaption;
     QLabel *LengthNote;
     QLineEdit *LengthField;
-    QRadioButton *ByDiameter;
     QRadioButton *ByArea;
+    QRadioButton *ByDiameter;
     QLabel *WireCaption;
     QLineEdit *WireField;
     QLabel *VoltageCaption;
@@ -39,4 +39,5 @@ public slots:
 
 protected:
     design::Answer Calculate() const override;
+    QWidget *InputField(int input) const override;
 };

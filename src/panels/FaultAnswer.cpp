@@ -1,8 +1,10 @@
 #include "panels/FaultAnswer.h"
 
 #include "bridge/CoreText.h"
+#include "core/CableSection.h"
+#include "core/Heater.h"
 
-#include <QHash>
+#include <vector>
 
 namespace design {
 
@@ -38,22 +40,40 @@ calc::FaultRequest Request(const FaultTexts &in)
     return request;
 }
 
-// The core's messages too long for the error window, said short.
-QString ShortMessage(const QString &message)
+// Points the error at its field: each read in the order the core reads
+// them, and the core's messages about one input.
+void PointAtField(const calc::Outcome &outcome, const calc::FaultRequest &request, Answer &answer)
 {
-    static const QHash<QString, QString> shorter = {
-        {ToQString(calc::kSupplyLoopNotPositive).toUpper(), u"СОПРОТИВЛЕНИЕ Ze ДОЛЖНО БЫТЬ БОЛЬШЕ НУЛЯ"_s},
-        {ToQString(calc::kSupplyCurrentNotPositive).toUpper(), u"ТОК Ik0 ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ"_s},
-        {ToQString(calc::kPeAreaNotPositive).toUpper(), u"СЕЧЕНИЕ PE ДОЛЖНО БЫТЬ БОЛЬШЕ НУЛЯ"_s},
-        {ToQString(calc::kAreaNotPositive).toUpper(), u"СЕЧЕНИЕ ФАЗЫ ДОЛЖНО БЫТЬ БОЛЬШЕ НУЛЯ"_s},
-        {ToQString(calc::kTripCurrentNotPositive).toUpper(), u"ТОК СРАБАТЫВАНИЯ ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ"_s},
-        {ToQString(calc::kCminOutOfRange).toUpper(), u"КОЭФФИЦИЕНТ C: БОЛЬШЕ НУЛЯ И НЕ БОЛЬШЕ 1"_s},
-        {ToQString(calc::kResistivityNotPositive).toUpper(), u"УДЕЛЬНОЕ СОПРОТИВЛЕНИЕ ДОЛЖНО БЫТЬ БОЛЬШЕ НУЛЯ"_s},
-        {ToQString(calc::kHotResistivityNotPositive).toUpper(), u"СЛИШКОМ НИЗКАЯ ТЕМПЕРАТУРА ЖИЛЫ"_s},
-        {ToQString(calc::kNoPeFactor).toUpper(), u"СТОЙКОСТЬ PE: ТОЛЬКО ДЛЯ МЕДИ И АЛЮМИНИЯ"_s},
-        {ToQString(calc::kLetThroughNotPositive).toUpper(), u"I²t ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ"_s},
+    using enum FaultField;
+    std::vector<FaultField> order = {Voltage, Length, Area};
+    const auto readIf = [&order](bool given, FaultField field) {
+        if (given)
+            order.push_back(field);
     };
-    return shorter.value(message, message);
+    readIf(request.peArea.has_value(), PeArea);
+    order.insert(order.end(), {Resistivity, Alpha});
+    readIf(request.conductorTemp.has_value(), ConductorTemp);
+    order.push_back(Supply);
+    order.push_back(request.breaker ? Breaker : TripCurrent);
+    readIf(request.cmin.has_value(), Cmin);
+    readIf(request.time.has_value(), Time);
+    readIf(!request.time && request.letThrough, LetThrough);
+    PointAtInput<FaultField>(outcome, order,
+                             {{calc::kVoltageNotPositive, {Voltage}},
+                              {calc::kLengthNegative, {Length}},
+                              {calc::kAreaNotPositive, {Area}},
+                              {calc::kPeAreaNotPositive, {PeArea}},
+                              {calc::kResistivityNotPositive, {Resistivity}},
+                              {calc::kHotResistivityNotPositive, {ConductorTemp}},
+                              {calc::kSupplyLoopNotPositive, {Supply}},
+                              {calc::kSupplyCurrentNotPositive, {Supply}},
+                              {calc::kBreakerNotPositive, {Breaker}},
+                              {calc::kTripCurrentNotPositive, {TripCurrent}},
+                              {calc::kCminOutOfRange, {Cmin}},
+                              {calc::kTimeNotPositive, {Time}},
+                              {calc::kLetThroughNotPositive, {LetThrough}},
+                              {calc::kNoPeFactor, {request.time ? Time : LetThrough}}},
+                             answer);
 }
 
 QString Verdict(bool met, const QString &yes) { return met ? yes : u"не "_s + yes; }
@@ -66,12 +86,14 @@ Answer Fault(const FaultTexts &in, char16_t separator)
     if (!Trimmed(in.time).empty() && !Trimmed(in.letThrough).empty()) {
         answer.ending = calc::Outcome::Ending::Reported;
         answer.message = kTimeAndLetThrough;
+        answer.input = static_cast<int>(FaultField::LetThrough);
         return answer;
     }
     calc::Trace trace;
-    const calc::FaultOutcome outcome = calc::FaultLoop(Request(in), separator, &trace);
+    const calc::FaultRequest request = Request(in);
+    const calc::FaultOutcome outcome = calc::FaultLoop(request, separator, &trace);
     if (Failed(outcome.outcome, trace, separator, answer)) {
-        answer.message = ShortMessage(answer.message);
+        PointAtField(outcome.outcome, request, answer);
         return answer;
     }
     Warn(outcome.outcome, {}, outcome.warnings, separator, answer);

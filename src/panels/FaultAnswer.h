@@ -16,6 +16,10 @@ namespace design {
 // them gives the protective conductor's smallest section.
 inline const QString kTimeAndLetThrough = QStringLiteral("ЗАДАЙТЕ ВРЕМЯ ОТКЛЮЧЕНИЯ ИЛИ I²t, НЕ ОБА");
 
+// The inputs an error can be about, each a field of the panel.
+enum class FaultField { Voltage, Length, Area, PeArea, Resistivity, Alpha, ConductorTemp, Supply, Breaker, TripCurrent,
+                        Cmin, Time, LetThrough };
+
 struct FaultTexts {
     QString voltage;
     bool threePhase = false;

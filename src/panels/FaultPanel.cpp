@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <array>
 
 namespace {
 
@@ -155,4 +156,13 @@ design::Answer FaultPanel::Calculate() const
     in.letThrough = LetThroughField->text();
     in.insulation = static_cast<calc::PeInsulation>(InsulationList->currentIndex());
     return design::Fault(in, DecimalSeparator());
+}
+
+// By the order of design::FaultField; an own resistivity is put right in the material box.
+QWidget *FaultPanel::InputField(int input) const
+{
+    const std::array<QWidget *, 13> fields{VoltageField, LengthField,  AreaField,  PeField,   Material.controls.customField,
+                                           AlphaField,   TempField,    SupplyField, BreakerField, TripField,
+                                           CminField,    TimeField,    LetThroughField};
+    return fields.at(static_cast<std::size_t>(input));
 }

@@ -72,4 +72,5 @@ public slots:
 
 protected:
     design::Answer Calculate() const override;
+    QWidget *InputField(int input) const override;
 };

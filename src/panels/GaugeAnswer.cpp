@@ -3,6 +3,8 @@
 #include "bridge/CoreText.h"
 #include "core/DecimalSeparator.h"
 
+#include <array>
+
 namespace design {
 
 using namespace Qt::StringLiterals;
@@ -21,14 +23,24 @@ Answer Gauge(const GaugeTexts &in, char16_t separator)
         if (!size) {
             answer.ending = calc::Outcome::Ending::Reported;
             answer.message = kNoSuchSize;
+            answer.input = static_cast<int>(GaugeInput::Size);
             return answer;
         }
         outcome = calc::GaugeSize(in.series, *size, resistivity, separator, &trace);
     } else {
         outcome = calc::MatchGauge(in.series, Utf16(in.wire), in.measure, in.rounding, resistivity, separator, &trace);
     }
-    if (Failed(outcome.outcome, trace, separator, answer))
+    if (Failed(outcome.outcome, trace, separator, answer)) {
+        using enum GaugeInput;
+        static constexpr std::array kSizeReads{Resistivity};
+        static constexpr std::array kWireReads{Wire, Resistivity};
+        PointAtInput<GaugeInput>(outcome.outcome, in.bySize ? std::span<const GaugeInput>(kSizeReads) : kWireReads,
+                                 {{calc::kWireDiameterNotPositive, {Wire}},
+                                  {calc::kWireAreaNotPositive, {Wire}},
+                                  {calc::kOutsideSeries, {Wire}}},
+                                 answer);
         return answer;
+    }
     // A matched wire was read first.
     Warn(outcome.outcome, {{0, in.bySize ? QString() : WireCaption(in.measure)}}, outcome.warnings, separator, answer);
     const calc::GaugeFigures &f = outcome.figures;

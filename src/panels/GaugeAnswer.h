@@ -9,6 +9,9 @@
 
 namespace design {
 
+// The inputs an error can be about.
+enum class GaugeInput { Size, Wire, Resistivity };
+
 struct GaugeTexts {
     calc::GaugeSeries series = calc::GaugeSeries::Awg;
     bool bySize = true;  // a size of the series is given; otherwise one is matched to the wire

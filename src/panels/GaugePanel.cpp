@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <array>
 
 GaugePanel::GaugePanel(QWidget *parent)
     : DesignPanel(parent, QStringLiteral("Стандартные размеры проводов: AWG, SWG и метрический ряд"))
@@ -112,4 +113,11 @@ design::Answer GaugePanel::Calculate() const
     if (WithMaterial->isChecked())
         in.resistivity = Material.controls.coefficient->text();
     return design::Gauge(in, DecimalSeparator());
+}
+
+// By the order of design::GaugeInput.
+QWidget *GaugePanel::InputField(int input) const
+{
+    const std::array<QWidget *, 3> fields{SizeList, WireField, Material.controls.customField};
+    return fields.at(static_cast<std::size_t>(input));
 }

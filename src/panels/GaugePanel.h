@@ -45,6 +45,7 @@ public slots:
 
 protected:
     design::Answer Calculate() const override;
+    QWidget *InputField(int input) const override;
 
 private:
     calc::GaugeSeries Series() const;

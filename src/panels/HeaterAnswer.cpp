@@ -3,6 +3,8 @@
 #include "bridge/CoreText.h"
 #include "core/DecimalSeparator.h"
 
+#include <array>
+
 namespace design {
 
 using namespace Qt::StringLiterals;
@@ -14,8 +16,17 @@ Answer Heater(const HeaterTexts &in, char16_t separator)
     calc::Trace trace;
     const calc::HeaterOutcome outcome = calc::Heater(Utf16(in.power), Utf16(in.voltage), Utf16(in.resistivity),
                                                      Utf16(in.alpha), Given(in.diameter), in.nichrome, separator, &trace);
-    if (Failed(outcome.outcome, trace, separator, answer))
+    using enum HeaterInput;
+    static constexpr std::array kHeaterReads{Power, Voltage, Resistivity, Alpha, Diameter};
+    if (Failed(outcome.outcome, trace, separator, answer)) {
+        PointAtInput<HeaterInput>(outcome.outcome, kHeaterReads,
+                                  {{calc::kPowerNotPositive, {Power}},
+                                   {calc::kVoltageNotPositive, {Voltage}},
+                                   {calc::kBeyondHeatingTable, {Diameter}},
+                                   {calc::kZeroValue, {Diameter, Resistivity}}},
+                                  answer);
         return answer;
+    }
     // Read in the order P, U, p, a, d.
     Warn(outcome.outcome, {{0, kPowerCaption}, {1, kVoltageCaption}, {4, kDiameterCaption}}, outcome.warnings, separator,
          answer);
@@ -30,10 +41,19 @@ Answer Heater(const HeaterTexts &in, char16_t separator)
         return answer;
     }
     const calc::CoilOutcome coil = calc::Coil(f.diameter, f.length, Utf16(in.mandrel), Given(in.pitch), separator, &trace);
-    if (Failed(coil.outcome, trace, separator, answer))
+    static constexpr std::array kCoilReads{Mandrel, Pitch};
+    if (Failed(coil.outcome, trace, separator, answer)) {
+        PointAtInput<HeaterInput>(coil.outcome, kCoilReads,
+                                  {{calc::kMandrelNotPositive, {Mandrel}},
+                                   {calc::kPitchNotPositive, {Pitch}},
+                                   {calc::kTurnsOverlap, {Pitch}},
+                                   {calc::kZeroValue, {Mandrel, Pitch}}},
+                                  answer);
         return answer;
+    }
     Warn(coil.outcome, {}, coil.warnings, separator, answer);
-    answer.results << write(coil.figures.steps.turns, QString()) << write(coil.figures.steps.length, u"мм"_s);
+    const auto &steps = coil.figures.steps;
+    answer.results << write(steps.meanDiameter, u"мм"_s) << write(steps.turns, QString()) << write(steps.length, u"мм"_s);
     return answer;
 }
 

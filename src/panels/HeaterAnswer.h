@@ -10,6 +10,9 @@
 
 namespace design {
 
+// The inputs an error can be about.
+enum class HeaterInput { Power, Voltage, Resistivity, Alpha, Diameter, Mandrel, Pitch };
+
 struct HeaterTexts {
     QString power, voltage, resistivity, alpha;
     QString diameter;  // blank: the heating-element table's
@@ -19,7 +22,7 @@ struct HeaterTexts {
 };
 
 // Results: current, hot and cold resistance, diameter, length, surface load
-// and, with a mandrel, the coil's turns and length.
+// and, with a mandrel, the coil's mean diameter, turns and length.
 Answer Heater(const HeaterTexts &in, char16_t separator);
 
 }  // namespace design

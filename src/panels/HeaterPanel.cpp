@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <array>
 
 namespace {
 
@@ -41,8 +42,8 @@ HeaterPanel::HeaterPanel(QWidget *parent)
     AddMaterialBox({365, 75, 185, 171}, kNichromeRow);
     AddLowerPart(262, {QStringLiteral("Ток"), QStringLiteral("Сопротивление в нагретом состоянии"),
                        QStringLiteral("Сопротивление при 18 °C"), QStringLiteral("Диаметр"), QStringLiteral("Длина"),
-                       QStringLiteral("Поверхностная нагрузка"), QStringLiteral("Число витков"),
-                       QStringLiteral("Длина спирали")});
+                       QStringLiteral("Поверхностная нагрузка"), QStringLiteral("Средний диаметр спирали"),
+                       QStringLiteral("Число витков"), QStringLiteral("Длина спирали")});
     MaterialChange();
     SetTabOrder({PowerField, VoltageField, DiameterField, AlphaField, MandrelField, PitchField, Material.controls.list, Material.controls.customField,
                  Material.controls.customButton, BitBtn1, Working});
@@ -68,4 +69,11 @@ design::Answer HeaterPanel::Calculate() const
     return design::Heater({PowerField->text(), VoltageField->text(), Material.controls.coefficient->text(), alpha,
                            DiameterField->text(), row == kNichromeRow, MandrelField->text(), PitchField->text()},
                           DecimalSeparator());
+}
+
+// By the order of design::HeaterInput.
+QWidget *HeaterPanel::InputField(int input) const
+{
+    const std::array<QWidget *, 7> fields{PowerField, VoltageField, Material.controls.customField, AlphaField, DiameterField, MandrelField, PitchField};
+    return fields.at(static_cast<std::size_t>(input));
 }

@@ -43,4 +43,5 @@ public slots:
 
 protected:
     design::Answer Calculate() const override;
+    QWidget *InputField(int input) const override;
 };

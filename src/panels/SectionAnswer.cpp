@@ -3,6 +3,9 @@
 #include "bridge/CoreText.h"
 #include "core/DecimalSeparator.h"
 
+#include <array>
+#include <vector>
+
 namespace design {
 
 using namespace Qt::StringLiterals;
@@ -10,16 +13,17 @@ using calc::Measure;
 
 namespace {
 
-// The inputs of a section as the command line passes them: a blank field is an input not given.
+// The inputs of a section as the command line passes them: a blank field is
+// an input not given, but for the load, which is read and found no number.
 calc::SectionRequest Request(const SectionTexts &in)
 {
     calc::SectionRequest request;
     if (in.byPower) {
-        request.power = Given(in.power);
+        request.power = Utf16(in.power);
         request.cosPhi = Given(in.cosPhi);
         request.efficiency = Given(in.efficiency);
     } else {
-        request.current = Given(in.current);
+        request.current = Utf16(in.current);
     }
     request.voltage = Given(in.voltage);
     request.threePhase = in.threePhase;
@@ -43,15 +47,45 @@ QString SectionText(const calc::SectionFigures &f, int row, char16_t separator)
     return WithUnit(Written(calc::SectionArea(*f.table, row), separator), u"мм кв."_s);
 }
 
+// Points the error at its field: each read by the order the core reads in,
+// and the core's messages about one input.
+void PointAtField(const calc::Outcome &outcome, const calc::SectionRequest &request, bool byPower, Answer &answer)
+{
+    using enum SectionField;
+    std::vector<SectionField> order;
+    for (calc::SectionInput input : calc::SectionReadOrder(request)) {
+        static constexpr std::array kFields{Current, Voltage, CosPhi, Wires, Ambient, Length, MaxDrop, Breaker};  // by SectionInput
+        order.push_back(input == calc::SectionInput::Load && byPower ? Power : kFields[static_cast<std::size_t>(input)]);
+    }
+    PointAtInput<SectionField>(outcome, order,
+                               {{calc::kCurrentNotPositive, {Current}},
+                                {calc::kPowerNotPositive, {Power}},
+                                {calc::kVoltageNotPositive, {Voltage}},
+                                {calc::kPowerWithoutVoltage, {Voltage}},
+                                {calc::kCosPhiOutOfRange, {CosPhi}},
+                                {calc::kWiresOutOfRange, {Wires}},
+                                {calc::kPipeCores, {Cores}},
+                                {calc::kAirCores, {Cores}},
+                                {calc::kGroundCores, {Cores}},
+                                {calc::kAmbientOutOfRange, {Ambient}},
+                                {calc::kLengthWithoutVoltage, {Voltage}},
+                                {calc::kMaxDropNotPositive, {MaxDrop}},
+                                {calc::kBreakerNotPositive, {Breaker}}},
+                               answer);
+}
+
 }  // namespace
 
 Answer Section(const SectionTexts &in, char16_t separator)
 {
     Answer answer;
     calc::Trace trace;
-    const calc::SectionOutcome outcome = calc::CableSection(Request(in), separator, &trace);
-    if (Failed(outcome.outcome, trace, separator, answer))
+    const calc::SectionRequest request = Request(in);
+    const calc::SectionOutcome outcome = calc::CableSection(request, separator, &trace);
+    if (Failed(outcome.outcome, trace, separator, answer, outcome.message)) {
+        PointAtField(outcome.outcome, request, in.byPower, answer);
         return answer;
+    }
     Warn(outcome.outcome, {}, outcome.warnings, separator, answer);
     const calc::SectionFigures &f = outcome.figures;
     const auto write = [separator](Extended value, const QString &unit) { return WithUnit(Written(value, separator), unit); };

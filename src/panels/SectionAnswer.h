@@ -9,6 +9,9 @@
 
 namespace design {
 
+// The inputs an error can be about.
+enum class SectionField { Current, Power, Voltage, CosPhi, Wires, Ambient, Length, MaxDrop, Breaker, Cores };
+
 struct SectionTexts {
     bool byPower = false;  // the load as power with voltage and cos φ, else as current
     QString current, power, voltage, cosPhi;  // cos φ blank: 1

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <array>
 #include <vector>
 
 namespace {
@@ -202,3 +203,10 @@ design::SectionTexts SectionPanel::Texts() const
 }
 
 design::Answer SectionPanel::Calculate() const { return design::Section(Texts(), DecimalSeparator()); }
+
+// By the order of design::SectionField.
+QWidget *SectionPanel::InputField(int input) const
+{
+    const std::array<QWidget *, 10> fields{CurrentField, PowerField, VoltageField, CosField, WiresField, AmbientField, LengthField, MaxDropField, BreakerField, CoresList};
+    return fields.at(static_cast<std::size_t>(input));
+}

@@ -82,6 +82,7 @@ public slots:
 
 protected:
     design::Answer Calculate() const override;
+    QWidget *InputField(int input) const override;
 
 private:
     calc::Laying Laying() const;

@@ -46,14 +46,20 @@ QList<QLabel *> CaptionLines(const QWidget *field)
     return lines;
 }
 
+QString BoxTitle(const QWidget *field)
+{
+    const auto *box = qobject_cast<const QGroupBox *>(field->parentWidget());
+    return box ? box->title() : QString();
+}
+
 // Names a field after its caption; a field without one inside a group box
 // (a material list) after the box's title. Returns the name.
 QString Name(QWidget *field)
 {
     const QList<QLabel *> lines = CaptionLines(field);
     if (lines.isEmpty()) {
-        if (auto *box = qobject_cast<QGroupBox *>(field->parentWidget()); box && !box->title().isEmpty())
-            field->setAccessibleName(box->title());
+        if (const QString title = BoxTitle(field); !title.isEmpty())
+            field->setAccessibleName(title);
         return field->accessibleName();
     }
     // A buddy label names its field for accessibility, always with its current text.
@@ -79,6 +85,12 @@ void NameFieldsByCaptions(QWidget *window)
         if (QLineEdit *text = list->lineEdit())  // the text box of an editable list goes by the list's name
             text->setAccessibleName(name);
     }
+}
+
+QString CaptionOf(const QWidget *field)
+{
+    const QList<QLabel *> lines = CaptionLines(field);
+    return lines.isEmpty() ? BoxTitle(field) : lines.front()->text();
 }
 
 void NameFieldsWhenScreenReaderListens(QWidget *window)

@@ -1,6 +1,6 @@
 #pragma once
 
-// Where a window of fixed size opens: at its designed place when it fits
+// Where a window opens, at its designed size: at its designed place when it fits
 // there whole, otherwise moved the least distance that brings it whole onto
 // the available area of its screen (a small screen, or a large scale).
 

@@ -97,6 +97,15 @@ QString ShownError()
     return Form4->isVisible() ? Form4->Label2->text() : QString();
 }
 
+bool ErrorShownWhole()
+{
+    const QLabel *label = Form4->Label2;
+    const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+    const QRect needed = label->fontMetrics().boundingRect(QRect(QPoint(), label->size()), flags, label->text());
+    return needed.width() <= label->width() && needed.height() <= label->height() && label->isVisibleTo(Form4)
+           && label->geometry().bottom() < Form4->Button1->y() && Form4->Button1->geometry().bottom() < Form4->height();
+}
+
 void PressErrorOk()
 {
     Click(Form4->Button1);

@@ -38,6 +38,9 @@ void TypeIntoList(QComboBox *list, const QString &text);
 // The message of the error window, or an empty text when it is not the one
 // window shown. Checks that exactly one of the three windows is visible.
 QString ShownError();
+// Whether the error window's message lies whole within its label, on as many
+// lines as it needs.
+bool ErrorShownWhole();
 // Presses the error window's "OK".
 void PressErrorOk();
 

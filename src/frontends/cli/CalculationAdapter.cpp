@@ -49,4 +49,11 @@ bool Computed(const calc::Outcome &outcome, const ReadOrder &order, const calc::
     return result.computed;
 }
 
+void NameOptionOfError(const calc::Outcome &outcome, std::span<const Option> readOrder, OptionMessages messages,
+                       Result &result)
+{
+    if (const std::optional<Option> option = calc::InputOfError(outcome, readOrder, messages))
+        result.error = NameOf(*option) + QStringLiteral(": ") + result.error;
+}
+
 }  // namespace cli

@@ -9,6 +9,7 @@
 #include "core/Calculations.h"
 #include "core/DecimalSeparator.h"
 #include "core/DesignWarnings.h"
+#include "core/ErrorInputs.h"
 #include "core/NumberText.h"
 #include "frontends/cli/Calculation.h"
 #include "frontends/cli/MaterialNames.h"
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace cli {
@@ -98,6 +100,8 @@ public:
         std::copy(options.begin(), options.end(), options_.begin());
     }
 
+    std::span<const Option> Options() const { return {options_.data(), count_}; }
+
     // Where the core kept the number of `option`, if it read one.
     std::optional<std::size_t> PlaceOf(Option option, std::size_t readCount) const
     {
@@ -116,6 +120,13 @@ private:
 // whether it computed (else `result` has its error).
 bool Computed(const calc::Outcome &outcome, const ReadOrder &order, const calc::Warnings &design, char16_t separator,
               Result &result);
+
+// A design command's error names the option it is about first ("--breaker: …"):
+// the one whose text was no number, by `readOrder`, the options in the order
+// the core read them, or the one a message of the core is about.
+using OptionMessages = std::initializer_list<calc::MessageAbout<Option>>;
+void NameOptionOfError(const calc::Outcome &outcome, std::span<const Option> readOrder, OptionMessages messages,
+                       Result &result);
 
 // Where a value is written: on a line of its own and as a field of a batch's
 // line, or only one of the two.

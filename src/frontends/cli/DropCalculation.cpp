@@ -14,9 +14,9 @@ void DropResult(const Request &request, Texts &in, char16_t separator, calc::Tra
     const calc::DropOutcome outcome = calc::VoltageDrop(in[Current], in[Length], in.Wire(), in.WireMeasure(),
                                                         in.Coefficient(Resistivity), threePhase, in.Optional(Voltage),
                                                         separator, trace);
-    if (!Computed(outcome.outcome, {Current, Length, in.WireOption(), Resistivity, Voltage}, outcome.warnings, separator,
-                  result))
-        return;
+    const ReadOrder order{Current, Length, in.WireOption(), Resistivity, Voltage};
+    if (!Computed(outcome.outcome, order, outcome.warnings, separator, result))
+        return NameOptionOfError(outcome.outcome, order.Options(), {{calc::kZeroValue, {in.WireOption(), Voltage}}}, result);
     const calc::DropFigures &f = outcome.figures;
     FieldWriter write(result, separator);
     write.Number(u"падение напряжения", f.drop, u"В");

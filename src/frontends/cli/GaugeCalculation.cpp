@@ -78,7 +78,7 @@ void GaugeResult(const Request &request, Texts &in, char16_t separator, calc::Tr
         series = given == Awg ? calc::GaugeSeries::Awg : given == Swg ? calc::GaugeSeries::Swg : calc::GaugeSeries::Metric;
         const std::optional<std::size_t> size = calc::FindGaugeSize(series, in[given], separator);
         if (!size) {
-            result.error = QStringLiteral("в ряду ") + ToQString(SeriesTitle(series)) + QStringLiteral(" нет размера ") +
+            result.error = NameOf(given) + QStringLiteral(": в ряду ") + ToQString(SeriesTitle(series)) + QStringLiteral(" нет размера ") +
                            Quoted(request.Value(given)) + QStringLiteral("; есть ") + SizesOf(series, separator);
             return;
         }
@@ -86,7 +86,11 @@ void GaugeResult(const Request &request, Texts &in, char16_t separator, calc::Tr
         order = {Resistivity};
     }
     if (Computed(outcome.outcome, order, outcome.warnings, separator, result))
-        GaugeFields(series, outcome.figures, separator, result);
+        return GaugeFields(series, outcome.figures, separator, result);
+    const Option wire = in.WireOption();
+    NameOptionOfError(outcome.outcome, order.Options(),
+                      {{calc::kWireDiameterNotPositive, {wire}}, {calc::kWireAreaNotPositive, {wire}}, {calc::kOutsideSeries, {wire}}},
+                      result);
 }
 
 }  // namespace cli

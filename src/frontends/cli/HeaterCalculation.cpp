@@ -40,13 +40,25 @@ void HeaterResult(const Request &request, Texts &in, char16_t separator, calc::T
     const Text alpha = in.Coefficient(Alpha, kTemperatureCoefficientTable);
     const calc::HeaterOutcome outcome = calc::Heater(in[Power], in[Voltage], resistivity, alpha, in.Optional(Diameter),
                                                      in.IsMaterial(u"nichrome"), separator, trace);
-    if (!Computed(outcome.outcome, {Power, Voltage, Resistivity, Alpha, Diameter}, outcome.warnings, separator, result))
-        return;
+    // The message beyond the heating-element table names --diameter itself.
+    const ReadOrder heaterOrder{Power, Voltage, Resistivity, Alpha, Diameter};
+    if (!Computed(outcome.outcome, heaterOrder, outcome.warnings, separator, result))
+        return NameOptionOfError(outcome.outcome, heaterOrder.Options(),
+                                 {{calc::kPowerNotPositive, {Power}},
+                                  {calc::kVoltageNotPositive, {Voltage}},
+                                  {calc::kZeroValue, {Diameter, Resistivity}}},
+                                 result);
     std::optional<calc::CoilOutcome> coil;
     if (request.Has(Mandrel)) {
         coil = calc::Coil(outcome.figures.diameter, outcome.figures.length, in[Mandrel], in.Optional(Pitch), separator, trace);
-        if (!Computed(coil->outcome, {Mandrel, Pitch}, coil->warnings, separator, result))
-            return;
+        const ReadOrder coilOrder{Mandrel, Pitch};
+        if (!Computed(coil->outcome, coilOrder, coil->warnings, separator, result))
+            return NameOptionOfError(coil->outcome, coilOrder.Options(),
+                                     {{calc::kMandrelNotPositive, {Mandrel}},
+                                      {calc::kPitchNotPositive, {Pitch}},
+                                      {calc::kTurnsOverlap, {Pitch}},
+                                      {calc::kZeroValue, {Mandrel, Pitch}}},
+                                     result);
     }
     FieldWriter write(result, separator);
     HeaterFields(outcome.figures, write);

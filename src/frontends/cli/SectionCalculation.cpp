@@ -114,6 +114,32 @@ void SectionFields(const calc::SectionFigures &f, char16_t separator, Result &re
 }
 
 
+// Each input of the section by its option.
+void NameSectionError(const calc::Outcome &outcome, const calc::SectionRequest &section, Option load, Result &result)
+{
+    using enum Option;
+    std::vector<Option> order;
+    for (calc::SectionInput input : calc::SectionReadOrder(section)) {
+        static constexpr std::array<Option, 8> kOptions{Current, Voltage, Cos, Wires, Ambient, Length, MaxDrop, Breaker};
+        order.push_back(input == calc::SectionInput::Load ? load : kOptions[static_cast<std::size_t>(input)]);
+    }
+    NameOptionOfError(outcome, order,
+                      {{calc::kCurrentNotPositive, {Current}},
+                       {calc::kPowerNotPositive, {Power}},
+                       {calc::kVoltageNotPositive, {Voltage}},
+                       {calc::kPowerWithoutVoltage, {Voltage}},
+                       {calc::kCosPhiOutOfRange, {Cos}},
+                       {calc::kWiresOutOfRange, {Wires}},
+                       {calc::kPipeCores, {Cores}},
+                       {calc::kAirCores, {Cores}},
+                       {calc::kGroundCores, {Cores}},
+                       {calc::kAmbientOutOfRange, {Ambient}},
+                       {calc::kLengthWithoutVoltage, {Voltage}},
+                       {calc::kMaxDropNotPositive, {MaxDrop}},
+                       {calc::kBreakerNotPositive, {Breaker}}},
+                      result);
+}
+
 }  // namespace
 
 // The section a load needs, or with --table the table of permissible currents.
@@ -121,14 +147,15 @@ void SectionResult(const Request &request, Texts &in, char16_t separator, calc::
 {
     if (request.Has(Option::Table))
         return SectionTable(request, in, separator, result);
-    const calc::SectionOutcome outcome = calc::CableSection(SectionRequestOf(request, in), separator, trace);
+    const calc::SectionRequest section = SectionRequestOf(request, in);
+    const calc::SectionOutcome outcome = calc::CableSection(section, separator, trace);
     // The load is read first, then the voltage where there is one.
     const Option load = request.Has(Option::Current) ? Option::Current : Option::Power;
     const ReadOrder order = request.Has(Option::Voltage) ? ReadOrder{load, Option::Voltage} : ReadOrder{load};
     if (!Computed(outcome.outcome, order, outcome.warnings, separator, result)) {
         if (outcome.outcome.ending == calc::Outcome::Ending::Reported)
             result.error = ToQString(outcome.message);
-        return;
+        return NameSectionError(outcome.outcome, section, load, result);
     }
     SectionFields(outcome.figures, separator, result);
 }
