@@ -189,6 +189,7 @@ QLabel *Drive(const cli::Request &r)
     case cli::Command::Heater:
     case cli::Command::Drop:
     case cli::Command::Section:
+    case cli::Command::Fault:
         break;  // no window computes these
     }
     return nullptr;
@@ -874,15 +875,18 @@ private slots:
     void drop() { CompareRun(); }
 
     // Worked sections per laying, each a batch line: I, k, the section by
-    // heating and its Iдоп, the section and its Iдоп, ΔU and ΔU%; then the
-    // errors of the calculation and of the command line.
+    // heating and its Iдоп, the section and its Iдоп, ΔU and ΔU%, the section
+    // by disconnection and Ik; then the errors of the calculation and of the
+    // command line.
     void section_data()
     {
         QTest::addColumn<QString>("line");     // after "section "
         QTest::addColumn<QString>("output");   // the batch's line
         QTest::addColumn<QString>("warning");  // without "предупреждение: строка 1: "
+        // Without the supply's loop: the last two fields empty.
         const auto row = [](const char *name, const char *line, const char *output, const char *warning = "") {
-            QTest::newRow(name) << QString::fromUtf8(line) << QString::fromUtf8(output) << QString::fromUtf8(warning);
+            QTest::newRow(name) << QString::fromUtf8(line) << QString::fromUtf8(output) + QStringLiteral("\t\t")
+                                << QString::fromUtf8(warning);
         };
         row("16 A, three wires in a pipe", "--current 16 --laying pipe --wires 3", "16\t1\t1,5\t17\t1,5\t17\t\t");
         row("25 A, a three-core cable in air, exactly", "--current 25 --laying air --cores 3", "25\t1\t2,5\t25\t2,5\t25\t\t");
@@ -1039,6 +1043,21 @@ private slots:
         QTest::newRow("section, about no one option") << QStringList{"section", "--current", "1000", "--laying", "open"} << 1 << ""
                                                       << "нет сечения с таким допустимым током: нужен ток не меньше 1000 А, "
                                                          "наибольший допустимый ток в столбце — 830 А\n";
+        QTest::newRow("section, efficiency") << QStringList{"section", "--power", "1000", "--voltage", "230", "--efficiency", "x", "--laying", "open"}
+                                             << 1 << "" << "--efficiency" + bad;
+        QTest::newRow("section, zero Ik0") << QStringList{"section", "--current", "16", "--voltage", "230", "--length", "50", "--laying", "open",
+                                                          "--breaker", "16", "--ik", "0"}
+                                           << 1 << "" << "--ik: ток КЗ в начале линии должен быть больше нуля\n";
+        QTest::newRow("fault, Ze") << QStringList{"fault", "--voltage", "230", "--length", "40", "--area", "2,5", "--ze", "x", "--breaker", "16"}
+                                   << 1 << "" << "--ze" + bad;
+        QTest::newRow("fault, zero PE") << QStringList{"fault", "--voltage", "230", "--length", "40", "--area", "2,5", "--pe-area", "0",
+                                                       "--ze", "0,8", "--breaker", "16"}
+                                        << 1 << "" << "--pe-area: сечение защитного проводника должно быть больше нуля\n";
+        QTest::newRow("fault, conductor far below zero") << QStringList{"fault", "--voltage", "230", "--length", "40", "--area", "2,5",
+                                                                        "--ze", "0,8", "--breaker", "16", "--conductor-temp", "-300"}
+                                                         << 1 << ""
+                                                         << "--conductor-temp: удельное сопротивление при температуре проводника "
+                                                            "должно быть больше нуля: слишком низкая температура\n";
         QTest::newRow("resistance keeps its text") << QStringList{"resistance", "--material", "медь", "--diameter", "x", "--length", "1"}
                                                    << 1 << "" << kBad + u'\n';
     }
@@ -1268,7 +1287,8 @@ private slots:
                            "kt = 1", "k = kN × k4 × kt = 1", "Iдоп (S = 1 мм кв.) = 15 А", "Iдоп (S = 1,5 мм кв.) = 17 А",
                            "сечение по нагреву = 1,5 мм кв.", "p = 0,0175 Ом·мм кв./м", "ΔU% (S = 1,5 мм кв.) = 6,49275362318841 %",
                            "ΔU% (S = 2,5 мм кв.) = 3,89565217391304 %", "сечение по потере напряжения = 2,5 мм кв.", "Iдоп = 25 А",
-                           "ΔU = 8,96 В", "ΔU% = 3,89565217391304 %", "сечение = 2,5 мм кв."};
+                           "ΔU = 8,96 В", "ΔU% = 3,89565217391304 %", "сечение = 2,5 мм кв.",
+                           "определяющее условие: потеря напряжения"};
         QTest::newRow("section by power, three phases, in ground at 30 °C")
             << QStringList{"section", "--power", "20000", "--voltage", "400", "--phases", "3", "--cos", "0,8", "--laying", "ground", "--ambient", "30",
                            "--breaker", "40"}
@@ -1280,7 +1300,8 @@ private slots:
                            "столбец: Трехжильный в земле", "kN = 1", "k4 = 1", "t0 = 15 град. по С",
                            "sqrt((65 − t) / (65 − t0)) = 0,836660026534076", "kt = 0,84", "k = kN × k4 × kt = 0,84", "max(I; Iн) = 40 А",
                            "Iдоп (S = 1,5 мм кв.) = 22,68 А", "Iдоп (S = 2,5 мм кв.) = 31,92 А", "Iдоп (S = 4 мм кв.) = 41,16 А",
-                           "сечение по нагреву = 4 мм кв.", "Iдоп = 41,16 А", "сечение = 4 мм кв."};
+                           "сечение по нагреву = 4 мм кв.", "Iдоп = 41,16 А", "сечение = 4 мм кв.",
+                           "определяющее условие: нагрев"};
         QTest::newRow("section beyond the column")
             << QStringList{"section", "--current", "130", "--laying", "pipe", "--wires", "4", "--ambient", "50", "--material", "aluminium"}
             << QStringList{"Iдоп = Iтабл × kN × k4 × kt; kt = sqrt((65 − t) / (65 − t0)) с двумя знаками после запятой",
@@ -1403,10 +1424,17 @@ private slots:
         }
     }
 
-    // The manual page names every command and every option of the grammar's table.
+    // Each manual page names every command and every option of the grammar's table.
+    void manualNamesTheVocabulary_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("English") << QStringLiteral(VELTARIN_CALC_MANUAL);
+        QTest::newRow("Russian") << QStringLiteral(VELTARIN_CALC_MANUAL_RU);
+    }
     void manualNamesTheVocabulary()
     {
-        QFile file(QStringLiteral(VELTARIN_CALC_MANUAL));
+        QFETCH(QString, path);
+        QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         // Its text without roff's font changes and with its escaped hyphens as hyphens.
         const QString manual = QString::fromUtf8(file.readAll())
@@ -1601,10 +1629,11 @@ private slots:
         QTest::newRow("after a section's table") << QStringList{"veltarin-calc", "section", "--table", "wires", "--"}
                                                  << "--material\n--separator\n--help\n";
         QTest::newRow("a cable's cores, not wires") << QStringList{"veltarin-calc", "section", "--laying", "air", "--current", "1", "--c"}
-                                                    << "--cores\n";
+                                                    << "--cores\n--conductor-temp\n--curve\n--cmin\n";
         QTest::newRow("a section's options") << QStringList{"veltarin-calc", "section", "--current", "1", "--"}
                                              << "--material\n--length\n--voltage\n--phases\n--laying\n--wires\n--cores\n--ambient\n"
-                                                "--max-drop\n--breaker\n--separator\n--explain\n--report\n--help\n";
+                                                "--max-drop\n--breaker\n--conductor-temp\n--ze\n--ik\n--curve\n--cmin\n"
+                                                "--separator\n--explain\n--report\n--help\n";
         QTest::newRow("SWG zeros") << QStringList{"veltarin-calc", "gauge", "--swg", "00"} << "0000000\n000000\n00000\n0000\n000\n00\n";
     }
     void completion()

@@ -12,6 +12,7 @@
 #include "frontends/cli/Arguments.h"
 #include "frontends/cli/Calculation.h"
 #include "panels/DropPanel.h"
+#include "panels/FaultPanel.h"
 #include "panels/GaugePanel.h"
 #include "panels/HeaterPanel.h"
 #include "panels/SectionPanel.h"
@@ -61,15 +62,32 @@ CliAnswer Cli(const QString &arguments)
 // veltarin-calc's error for its arguments, in the capitals of the error window.
 QString CliError(const char *arguments) { return Cli(QString::fromUtf8(arguments)).error.toUpper(); }
 
-// The section's results as the window shows them, from veltarin-calc's
-// values: the section by heating with its permissible current, the drop in
-// per cent.
+// The results as the window shows them, from veltarin-calc's values by
+// their labels, empty where it gives none.
+QStringList ResultsByLabels(const CliAnswer &cli, std::initializer_list<const char *> labels)
+{
+    QStringList values;
+    for (const char *label : labels)
+        values << cli.byLabel.value(QString::fromUtf8(label));
+    return values;
+}
+
+// The section's: the section by heating with its permissible current, the
+// sections by drop and by disconnection, the section with its own, the drop
+// in volts and per cent, the fault current.
 QStringList SectionResults(const CliAnswer &cli)
 {
-    const auto value = [&cli](const char *label) { return cli.byLabel.value(QString::fromUtf8(label)); };
-    return {value("расчетный ток"),      value("поправочный коэффициент k"),    value("сечение по нагреву"),
-            value("допустимый ток сечения по нагреву"), value("сечение по потере напряжения"), value("сечение"),
-            value("падение в процентах")};
+    return ResultsByLabels(cli, {"расчетный ток", "поправочный коэффициент k", "сечение по нагреву",
+                                 "допустимый ток сечения по нагреву", "сечение по потере напряжения",
+                                 "сечение по отключению КЗ", "сечение", "допустимый ток", "падение напряжения",
+                                 "падение в процентах", "ток однофазного КЗ"});
+}
+
+QStringList FaultResults(const CliAnswer &cli)
+{
+    return ResultsByLabels(cli, {"сопротивление петли линии", "сопротивление петли", "ток однофазного КЗ",
+                                 "ток срабатывания защиты", "отключение", "наибольшее сопротивление петли",
+                                 "наибольшая длина линии", "наименьшее сечение PE", "термическая стойкость PE"});
 }
 
 // Each result label is named by its caption and its value, or by its
@@ -123,6 +141,7 @@ void EnterSection(SectionPanel *p, const QString &cli)
         Click(p->ByPower);
         Type(p->PowerField, *power);
         Type(p->CosField, Option(cli, "cos").value_or(QString()));
+        Type(p->EfficiencyField, Option(cli, "efficiency").value_or(QString()));
     } else {
         Type(p->CurrentField, Option(cli, "current").value_or(QString()));
     }
@@ -141,6 +160,9 @@ void EnterSection(SectionPanel *p, const QString &cli)
     Type(p->LengthField, Option(cli, "length").value_or(QString()));
     Type(p->MaxDropField, Option(cli, "max-drop").value_or(QString()));
     Type(p->BreakerField, Option(cli, "breaker").value_or(QString()));
+    if (const std::optional<QString> curve = Option(cli, "curve"))
+        Choose(p->CurveList, p->CurveList->findText(*curve));
+    Type(p->ZeField, Option(cli, "ze").value_or(QString()));
 }
 
 // Chooses a material row, or the own value: the custom row, the text typed
@@ -154,6 +176,43 @@ void ChooseMaterial(DesignPanel *panel, int row, const QString &own = {})
     Choose(panel->Material.controls.list, panel->Material.selector.CustomRow());
     Type(panel->Material.controls.customField, own);
     Click(panel->Material.controls.customButton);
+}
+
+// Enters veltarin-calc's fault arguments into the fault panel as a user does.
+void EnterFault(FaultPanel *p, const QString &cli)
+{
+    Click(W().Button5);
+    if (Option(cli, "phases") == QStringLiteral("3"))
+        Click(p->ThreePhases);
+    for (auto [option, field] : {std::pair{"voltage", p->VoltageField}, {"length", p->LengthField}, {"area", p->AreaField},
+                                 {"pe-area", p->PeField}, {"conductor-temp", p->TempField}, {"cmin", p->CminField},
+                                 {"time", p->TimeField}, {"let-through", p->LetThroughField}})
+        Type(field, Option(cli, option).value_or(QString()));
+    if (const std::optional<QString> ik = Option(cli, "ik")) {
+        Click(p->ByCurrent);
+        Type(p->SupplyField, *ik);
+    } else {
+        Type(p->SupplyField, Option(cli, "ze").value_or(QString()));
+    }
+    if (const std::optional<QString> trip = Option(cli, "trip-current")) {
+        Click(p->ByOther);
+        Type(p->TripField, *trip);
+    } else {
+        Type(p->BreakerField, Option(cli, "breaker").value_or(QString()));
+        if (const std::optional<QString> curve = Option(cli, "curve"))
+            Choose(p->CurveList, p->CurveList->findText(*curve));
+    }
+    const QStringList insulations = {QStringLiteral("pvc"), QStringLiteral("xlpe"), QStringLiteral("rubber")};
+    Choose(p->InsulationList, static_cast<int>(insulations.indexOf(Option(cli, "insulation").value_or(insulations[0]))));
+    if (const std::optional<QString> own = Option(cli, "resistivity")) {
+        ChooseMaterial(p, 0, *own);
+        Type(p->AlphaField, Option(cli, "alpha").value_or(QString()));
+        return;
+    }
+    const QString material = Option(cli, "material").value_or(QStringLiteral("медь"));
+    for (int row = 0; row < p->Material.controls.list->count(); ++row)
+        if (p->Material.controls.list->itemText(row).startsWith(material, Qt::CaseInsensitive))
+            ChooseMaterial(p, row);
 }
 
 // Presses "РЕЗУЛЬТАТ" and checks the answer: the results veltarin-calc gives
@@ -209,6 +268,13 @@ private slots:
             QCOMPARE(Shown(panel), panel == W().Frame1);
             QCOMPARE(ShownResults(panel), QStringList());
         }
+        // Five mode buttons side by side along the top.
+        int left = 0;
+        for (QPushButton *button : W().ModeButtons()) {
+            QCOMPARE(button->geometry().topLeft(), QPoint(left, 0));
+            left += button->width();
+        }
+        QCOMPARE(left, 951);
         QCOMPARE(W().Frame2->Material.controls.coefficient->text(), QStringLiteral("1,1"));
         QCOMPARE(W().Frame3->Material.controls.coefficient->text(), QStringLiteral("0,0175"));
         QVERIFY(!Shown(W().Frame2->AlphaField));
@@ -530,6 +596,30 @@ private slots:
                                                       << CliError("section --current 10 --laying air --cores 2 --breaker 500") << "";
         QTest::newRow("no section keeps the drop") << "section --current 10 --voltage 12 --length 1000 --laying open"
                                                    << CliError("section --current 10 --voltage 12 --length 1000 --laying open") << "";
+        QTest::newRow("disconnection moves the section up past the drop's")
+            << "section --current 16 --voltage 230 --length 50 --laying open --breaker 16 --ze 0,8" << "" << "";
+        QTest::newRow("a B curve keeps the section by heating")
+            << "section --current 16 --voltage 230 --length 20 --laying open --breaker 16 --curve B --ze 0,5" << "" << "";
+        QTest::newRow("a motor's 11 kW with its efficiency: 2,5 mm²")
+            << "section --power 11000 --voltage 400 --phases 3 --cos 0,85 --efficiency 0,875 --laying air" << "" << "";
+        QTest::newRow("efficiency above 1")
+            << "section --power 11000 --voltage 400 --phases 3 --cos 0,85 --efficiency 1,5 --laying air"
+            << "КПД (пусто: 1): КПД ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ И НЕ БОЛЬШЕ 1" << "";
+        QTest::newRow("efficiency not a number")
+            << "section --power 11000 --voltage 400 --efficiency 0x --laying air" << "КПД (пусто: 1): " + bad << "";
+        QTest::newRow("Ze not a number")
+            << "section --current 16 --voltage 230 --length 50 --laying open --breaker 16 --ze 0,8x" << "Ze (Ом): " + bad << "";
+        QTest::newRow("zero Ze")
+            << "section --current 16 --voltage 230 --length 50 --laying open --breaker 16 --ze 0"
+            << "Ze (Ом): " + CliError("section --current 16 --voltage 230 --length 50 --laying open --breaker 16 --ze 0").section(QStringLiteral(": "), 1) << "";
+        QTest::newRow("no section disconnects: the breaker does not trip even at the start")
+            << "section --current 16 --voltage 230 --length 50 --laying open --breaker 16 --ze 1,5"
+            << CliError("section --current 16 --voltage 230 --length 50 --laying open --breaker 16 --ze 1,5") << "";
+        QTest::newRow("no section disconnects a long line")
+            << "section --current 16 --voltage 230 --length 10000 --max-drop 100 --laying open --breaker 16 --ze 0,8"
+            << CliError("section --current 16 --voltage 230 --length 10000 --max-drop 100 --laying open --breaker 16 "
+                        "--ze 0,8")
+            << "";
         // Refused by the command line's arguments, computed by the window.
         QTest::newRow("power without a voltage") << "section --power 1000 --laying open"
                                                  << "Напряжение (В): ДЛЯ ТОКА ПО МОЩНОСТИ НУЖНО НАПРЯЖЕНИЕ" << "";
@@ -551,6 +641,99 @@ private slots:
         QVERIFY(ErrorShownWhole());
         PressErrorOk();
         QCOMPARE(ShownResults(p), QStringList());
+    }
+
+    // The fault at the line's far end: the worked examples, each device and
+    // supply, both verdicts, the thermal check, the errors and the warnings.
+    void fault_data()
+    {
+        QTest::addColumn<QString>("cli");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("warning");
+        const QString bad = QString::fromUtf16(kBadNumber);
+        const QString line = QStringLiteral("fault --voltage 230 --length 40 --area 2,5 ");
+        // The error window names the field, then gives the core's message whole.
+        const auto named = [](const char *caption, const char16_t *message) {
+            return QString::fromUtf8(caption) + QStringLiteral(": ") + QString::fromUtf16(message).toUpper();
+        };
+        QTest::newRow("C16 over 40 m of 2,5 mm²: not ensured") << line + "--pe-area 2,5 --ze 0,8 --breaker 16" << "" << "";
+        QTest::newRow("B16 with c 0,95: ensured") << line + "--ze 0,8 --breaker 16 --curve B --cmin 0,95" << "" << "";
+        QTest::newRow("a fuse by its trip current") << line + "--ze 0,3 --trip-current 95" << "" << "";
+        QTest::newRow("the supply by its fault current") << line + "--ik 400 --breaker 10 --curve D" << "" << "";
+        QTest::newRow("three phases at 400 V, aluminium")
+            << "fault --voltage 400 --phases 3 --length 100 --area 16 --ze 0,2 --breaker 40 --material алюминий" << "" << "";
+        QTest::newRow("PE withstands by the time, XLPE at 90 °C")
+            << line + "--ze 0,8 --breaker 10 --time 0,4 --insulation xlpe --conductor-temp 90" << "" << "";
+        QTest::newRow("PE fails by the I²t, aluminium, rubber")
+            << line + "--ze 0,1 --breaker 10 --let-through 200000 --material алюминий --insulation rubber" << "" << "";
+        QTest::newRow("a resistivity of one's own") << line + "--ze 0,8 --breaker 16 --resistivity 0,0175 --alpha 0,004"
+                                                    << "" << "";
+        QTest::newRow("the fault at the line's start") << "fault --voltage 230 --length 0 --area 2,5 --ze 0,8 --breaker 16"
+                                                       << "" << "";
+        QTest::newRow("a PE below the rules' table")
+            << "fault --voltage 230 --length 40 --area 25 --pe-area 10 --ze 0,3 --breaker 63" << "" << "1.7.5";
+        QTest::newRow("the breaker does not trip even at the start") << line + "--ze 2 --breaker 16" << ""
+                                                                     << "даже в начале линии";
+        QTest::newRow("extra-low voltage") << "fault --voltage 24 --length 10 --area 2,5 --ze 0,1 --breaker 6" << ""
+                                           << "50 В";
+        QTest::newRow("zero area") << "fault --voltage 230 --length 40 --area 0 --ze 0,8 --breaker 16"
+                                   << named("Сечение фазы (мм кв.)", calc::kAreaNotPositive) << "";
+        QTest::newRow("zero supply current") << line + "--ik 0 --breaker 16" << named("Ik0 (А)", calc::kSupplyCurrentNotPositive) << "";
+        QTest::newRow("zero Ze") << line + "--ze 0 --breaker 16" << named("Ze (Ом)", calc::kSupplyLoopNotPositive) << "";
+        QTest::newRow("negative length") << "fault --voltage 230 --length -1 --area 2,5 --ze 0,8 --breaker 16"
+                                         << named("Длина линии (м)", calc::kLengthNegative) << "";
+        QTest::newRow("c above 1") << line + "--ze 0,8 --breaker 16 --cmin 1,05" << named("Коэффициент c", calc::kCminOutOfRange)
+                                   << "";
+        QTest::newRow("zero trip current") << line + "--ze 0,8 --trip-current 0" << named("Ток срабатывания Ia (А)", calc::kTripCurrentNotPositive)
+                                           << "";
+        QTest::newRow("steel has no k") << line + "--ze 0,8 --breaker 16 --time 0,4 --material сталь"
+                                        << named("Время t (с)", calc::kNoPeFactor) << "";
+        QTest::newRow("a conductor far below zero") << line + "--ze 0,8 --breaker 16 --conductor-temp -300"
+                                                    << named("Температура жилы (°C)", calc::kHotResistivityNotPositive) << "";
+        QTest::newRow("voltage not a number") << "fault --voltage 2x0 --length 40 --area 2,5 --ze 0,8 --breaker 16"
+                                              << named("Напряжение (В)", kBadNumber)
+                                              << "";
+        // Refused by the command line's arguments, reported by the window.
+        QTest::newRow("both a time and an I²t") << line + "--ze 0,8 --breaker 16 --time 0,4 --let-through 1000"
+                                                << "I²t (А²·с): " + design::kTimeAndLetThrough << "";
+    }
+    void fault()
+    {
+        QFETCH(QString, cli);
+        QFETCH(QString, message);
+        QFETCH(QString, warning);
+        FaultPanel *p = W().Frame5;
+        EnterFault(p, cli);
+        const CliAnswer expected = Cli(cli);
+        if (!expected.error.startsWith(QStringLiteral("usage: ")))
+            return CheckAnswer(p, cli, message, warning, FaultResults(expected));
+        Click(p->BitBtn1);
+        QCOMPARE(DesignError(), message);
+        PressErrorOk();
+        QCOMPARE(ShownResults(p), QStringList());
+    }
+
+    // The device's and the supply's choices: only the chosen device's fields
+    // can be used, the supply's field follows its choice and starts empty,
+    // an own material asks for its a.
+    void faultChoices()
+    {
+        FaultPanel *p = W().Frame5;
+        Click(W().Button5);
+        QVERIFY(p->BreakerField->isEnabled() && p->CurveList->isEnabled() && !p->TripField->isEnabled());
+        QCOMPARE(p->CurveList->currentText(), QStringLiteral("C"));
+        Click(p->ByOther);
+        QVERIFY(!p->BreakerField->isEnabled() && !p->CurveList->isEnabled() && p->TripField->isEnabled());
+        QCOMPARE(AccessibleName(p->SupplyField), QStringLiteral("Ze (Ом)"));
+        Type(p->SupplyField, QStringLiteral("0,8"));
+        Click(p->ByCurrent);
+        QCOMPARE(AccessibleName(p->SupplyField), QStringLiteral("Ik0 (А)"));
+        QCOMPARE(p->SupplyField->text(), QString());
+        Click(p->ThreePhases);
+        QCOMPARE(AccessibleName(p->VoltageField), QStringLiteral("Линейное напряжение (В)"));
+        QVERIFY(!Shown(p->AlphaField));
+        ChooseMaterial(p, p->Material.selector.CustomRow());
+        QVERIFY(Shown(p->AlphaField));
     }
 
     // "Таблица" opens the table the inputs read, for their material, with
@@ -688,6 +871,23 @@ private slots:
         QCOMPARE(W().focusWidget(), p->PowerField);
     }
 
+    // Each mode's inputs, results and warning line lie in the panel's left
+    // column, none over another; the working is left out.
+    void leftColumnHoldsEachMode()
+    {
+        for (DesignPanel *panel : W().Panels()) {
+            QList<QRect> places;
+            for (QWidget *control : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (control == panel->Working || control == panel->WorkingCaption)
+                    continue;
+                QVERIFY2(QRect(0, 0, 551, 655).contains(control->geometry()), qPrintable(control->objectName()));
+                for (const QRect &place : places)
+                    QVERIFY2(!place.intersects(control->geometry()), qPrintable(control->objectName()));
+                places << control->geometry();
+            }
+        }
+    }
+
     // An error no stage catches goes to the default error box, as in the
     // main window, and the results stay empty.
     void overflowEndsInDefaultErrorBox()
@@ -730,6 +930,7 @@ private slots:
         QTest::newRow("Нагреватель") << 1;
         QTest::newRow("Падение напряжения") << 2;
         QTest::newRow("Сечение по току") << 3;
+        QTest::newRow("Отключение при КЗ") << 4;
     }
     void modeButtonsAndEnter()
     {

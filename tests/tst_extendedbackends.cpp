@@ -14,12 +14,14 @@
 #include "core/ExtendedMpfr.h"
 #include "core/ExtendedX87.h"
 #include "core/CableSection.h"
+#include "core/FaultLoop.h"
 #include "core/HeaterCoil.h"
 #include "core/NumberText.h"
 #include "core/WireConstants.h"
 #include "core/WireGauges.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <random>
 #include <vector>
@@ -255,6 +257,55 @@ QString Described(const SectionRun &run)
            Hex(run.permissible) + u' ' + QString::fromLatin1(backendrun::ErrorName(run.error));
 }
 
+// A fault loop's arithmetic on one backend, in the order the core runs it
+// (U0, pθ, z, Ze from Ik0, Zл, Zs, Ik, Ia, Zs,max, Lmax, Smin by time and by
+// I²t), then a motor's design current with its efficiency: each step's
+// encoding as it comes, and the error that ended it.
+struct FaultRun {
+    std::vector<ExtendedEncoding> steps;
+    std::optional<ErrorKind> error;
+    friend bool operator==(const FaultRun &, const FaultRun &) = default;
+};
+
+enum FaultInput { kU, kP, kAlpha, kTheta, kS, kSpe, kIk0, kL, kC, kIn, kT, kE, kPower, kCos, kEta, kFaultInputs };
+
+template <class Backend>
+FaultRun FaultOn(const std::array<ExtendedEncoding, kFaultInputs> &in, bool threePhase, int multiple, int k)
+{
+    using Number = BackendNumber<Backend>;
+    const auto n = [&in](FaultInput i) { return Number::FromEncoding(in[i]); };
+    FaultRun run;
+    const auto step = [&run](Number value) {
+        run.steps.push_back(value.Encoding());
+        return value;
+    };
+    try {
+        const Number u0 = step(calc::PhaseVoltage(n(kU), threePhase));
+        const Number hot = step(calc::HotResistivity(n(kP), n(kAlpha), n(kTheta)));
+        const Number z = step(calc::LoopPerMetre(hot, n(kS), n(kSpe)));
+        const Number ze = step(u0 / n(kIk0));
+        const Number loop = step(ze + step(z * n(kL)));
+        const Number ik = step(calc::OverLoop(n(kC), u0, loop));
+        const Number ia = step(Number(multiple) * n(kIn));
+        const Number maxLoop = step(calc::OverLoop(n(kC), u0, ia));
+        step(calc::MaxLength(maxLoop, ze, z));
+        step(calc::MinPeAreaByTime(ik, n(kT), k));
+        step(calc::MinPeAreaByLetThrough(n(kE), k));
+        step(calc::DesignCurrent(n(kPower), n(kU), n(kCos), threePhase, std::optional<Number>(n(kEta))));
+    } catch (const Exception &error) {
+        run.error = error.kind();
+    }
+    return run;
+}
+
+QString Described(const FaultRun &run)
+{
+    QStringList steps;
+    for (ExtendedEncoding step : run.steps)
+        steps << Hex(step);
+    return steps.join(u' ') + u' ' + QString::fromLatin1(backendrun::ErrorName(run.error));
+}
+
 constexpr ExtendedEncoding kLargest = Make(false, kMaxExponent, ~std::uint64_t{0});
 constexpr ExtendedEncoding kSmallestNormal = Make(false, 1, kTop);
 constexpr ExtendedEncoding kSmallestSubnormal = Make(false, 0, 1);
@@ -399,6 +450,43 @@ private slots:
             errors += x87.error ? 1 : 0;
         }
         qInfo("%d random sections, %d of them errors, 0 mismatches (seed %llu)", kRows, errors, static_cast<unsigned long long>(seed));
+    }
+
+    // Random fault loops of everyday sizes (and now and then any number at
+    // all), every curve's multiple and every k of the table.
+    void faultsAgree()
+    {
+        const std::uint64_t seed = Seed();
+        OperandGenerator random(seed);
+        const auto size = [&random](int lowest, int highest) {
+            return random.Chance(0.95) ? Make(false, kBias + random.Pick(lowest, highest), random.Significand()) : random.Any();
+        };
+        // Low exponents of two and high ones: each input's everyday range.
+        constexpr std::pair<int, int> kRanges[kFaultInputs] = {{3, 11}, {-7, -1}, {-9, -7}, {-3, 8}, {-1, 10}, {-1, 10}, {0, 15},
+                                                               {-2, 12}, {-1, -1}, {0, 11}, {-7, 3}, {0, 30}, {5, 23}, {-3, -1}, {-3, -1}};
+        int errors = 0;
+        constexpr int kRows = 100000;
+        for (int row = 0; row < kRows; ++row) {
+            std::array<ExtendedEncoding, kFaultInputs> in;
+            for (int i = 0; i < kFaultInputs; ++i)
+                in[static_cast<std::size_t>(i)] = size(kRanges[i].first, kRanges[i].second);
+            if (random.Chance(0.2))
+                in[kC] = Extended(1).Encoding();
+            const bool threePhase = random.Chance(0.5);
+            const int multiple = calc::kTripMultiples[static_cast<std::size_t>(random.Pick(0, 2))];
+            const int k = calc::kPeFactors[static_cast<std::size_t>(random.Pick(0, 1))][static_cast<std::size_t>(random.Pick(0, 2))];
+            const FaultRun x87 = FaultOn<X87Backend>(in, threePhase, multiple, k);
+            const FaultRun mpfr = FaultOn<MpfrBackend>(in, threePhase, multiple, k);
+            if (!(x87 == mpfr)) {
+                QStringList inputs;
+                for (ExtendedEncoding e : in)
+                    inputs << Hex(e);
+                QFAIL(qPrintable(QStringLiteral("fault loop %1 (seed %2): %3, m %4, k %5: x87 %6; MPFR %7")
+                                     .arg(row).arg(seed).arg(inputs.join(u' ')).arg(multiple).arg(k).arg(Described(x87), Described(mpfr))));
+            }
+            errors += x87.error ? 1 : 0;
+        }
+        qInfo("%d random fault loops, %d of them errors, 0 mismatches (seed %llu)", kRows, errors, static_cast<unsigned long long>(seed));
     }
 
     void power_data()

@@ -242,6 +242,8 @@ void ModeRows()
     QTest::newRow("drop, warned") << 2 << QStringList{u"CurrentField=-10"_s, u"LengthField=20"_s, u"WireField=1"_s} << true;
     QTest::newRow("section by power") << 3 << QStringList{u"ByPower"_s, u"PowerField=5000"_s, u"VoltageField=230"_s, u"InPipe"_s, u"LengthField=30"_s} << false;
     QTest::newRow("section in ground") << 3 << QStringList{u"CurrentField=40"_s, u"InGround"_s, u"Aluminium"_s, u"AmbientField=35"_s, u"BreakerField=25"_s} << true;
+    QTest::newRow("fault, not ensured") << 4 << QStringList{u"VoltageField=230"_s, u"LengthField=40"_s, u"AreaField=2,5"_s, u"SupplyField=0,8"_s, u"BreakerField=16"_s} << false;
+    QTest::newRow("fault, thermal, warned") << 4 << QStringList{u"VoltageField=230"_s, u"LengthField=10"_s, u"AreaField=4"_s, u"PeField=2,5"_s, u"SupplyField=0,3"_s, u"BreakerField=16"_s, u"TimeField=0,1"_s} << true;
 }
 
 QStringList ShownWarnings(const DesignPanel *panel)
@@ -317,7 +319,7 @@ private slots:
             if (row.value(2) == report::kChosenMark)
                 marked << row;
         QCOMPARE(marked.size(), 1);
-        QCOMPARE(u"%1 мм кв."_s.arg(marked.front()[0]), panel->Results[5]->text());
+        QCOMPARE(u"%1 мм кв."_s.arg(marked.front()[0]), panel->Results[6]->text());
     }
 
     // Nothing to save or print before a result, nor after an error clears it.
@@ -329,6 +331,7 @@ private slots:
         QTest::newRow("heater") << 1 << QStringList{u"PowerField=0"_s, u"VoltageField=220"_s};
         QTest::newRow("drop") << 2 << QStringList{u"CurrentField="_s};
         QTest::newRow("section") << 3 << QStringList{u"CurrentField=x"_s};
+        QTest::newRow("fault") << 4 << QStringList{u"VoltageField=230"_s, u"LengthField=40"_s, u"AreaField=0"_s};
     }
     void noSaveWithoutResult()
     {

@@ -2,6 +2,7 @@
 
 #include "app/Pictures.h"
 #include "panels/DropPanel.h"
+#include "panels/FaultPanel.h"
 #include "panels/GaugePanel.h"
 #include "panels/HeaterPanel.h"
 #include "panels/SectionPanel.h"
@@ -27,10 +28,11 @@ DesignWindow::DesignWindow(QWidget *parent)
     setWindowIcon(ProgramIcon());
     SetBackground(this, palette().color(QPalette::Button));
 
-    Button1 = NewButton(this, "Button1", {0, 0, 139, 25}, QStringLiteral("Калибр провода"), Bold(11, colors::Blue));
-    Button2 = NewButton(this, "Button2", {138, 0, 139, 25}, QStringLiteral("Нагреватель"), Bold(11));
-    Button3 = NewButton(this, "Button3", {276, 0, 139, 25}, QStringLiteral("Падение напряжения"), Bold(11));
-    Button4 = NewButton(this, "Button4", {414, 0, 137, 25}, QStringLiteral("Сечение по току"), Bold(11));
+    Button1 = NewButton(this, "Button1", {0, 0, 190, 25}, QStringLiteral("Калибр провода"), Bold(11, colors::Blue));
+    Button2 = NewButton(this, "Button2", {190, 0, 190, 25}, QStringLiteral("Нагреватель"), Bold(11));
+    Button3 = NewButton(this, "Button3", {380, 0, 190, 25}, QStringLiteral("Падение напряжения"), Bold(11));
+    Button4 = NewButton(this, "Button4", {570, 0, 190, 25}, QStringLiteral("Сечение по току"), Bold(11));
+    Button5 = NewButton(this, "Button5", {760, 0, 191, 25}, QStringLiteral("Отключение при КЗ"), Bold(11));
     Frame1 = new GaugePanel(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame2 = new HeaterPanel(this);
@@ -39,6 +41,8 @@ DesignWindow::DesignWindow(QWidget *parent)
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Frame4 = new SectionPanel(this);
     Frame4->setObjectName(QStringLiteral("Frame4"));
+    Frame5 = new FaultPanel(this);
+    Frame5->setObjectName(QStringLiteral("Frame5"));
     for (QPushButton *button : ModeButtons())
         button->setCursor(Qt::PointingHandCursor);
     for (std::size_t i = 0; i < Panels().size(); ++i)
@@ -49,7 +53,8 @@ DesignWindow::DesignWindow(QWidget *parent)
     Frame2->hide();
     Frame3->hide();
     Frame4->hide();
-    SetTabOrder({Button1, Button2, Button3, Button4, Frame1, Frame2, Frame3, Frame4});
+    Frame5->hide();
+    SetTabOrder({Button1, Button2, Button3, Button4, Button5, Frame1, Frame2, Frame3, Frame4, Frame5});
 
     // As in the main window: the window takes the focus from the button that
     // disables itself, then the mode's first field takes it.
@@ -59,11 +64,12 @@ DesignWindow::DesignWindow(QWidget *parent)
     OnClick(Button2, this, &DesignWindow::Button2Click);
     OnClick(Button3, this, &DesignWindow::Button3Click);
     OnClick(Button4, this, &DesignWindow::Button4Click);
+    OnClick(Button5, this, &DesignWindow::Button5Click);
 }
 
-std::array<QPushButton *, 4> DesignWindow::ModeButtons() const { return {Button1, Button2, Button3, Button4}; }
+std::array<QPushButton *, 5> DesignWindow::ModeButtons() const { return {Button1, Button2, Button3, Button4, Button5}; }
 
-std::array<DesignPanel *, 4> DesignWindow::Panels() const { return {Frame1, Frame2, Frame3, Frame4}; }
+std::array<DesignPanel *, 5> DesignWindow::Panels() const { return {Frame1, Frame2, Frame3, Frame4, Frame5}; }
 
 void DesignWindow::Button1Click() { EnterMode(Button1, Frame1); }
 
@@ -72,6 +78,8 @@ void DesignWindow::Button2Click() { EnterMode(Button2, Frame2); }
 void DesignWindow::Button3Click() { EnterMode(Button3, Frame3); }
 
 void DesignWindow::Button4Click() { EnterMode(Button4, Frame4); }
+
+void DesignWindow::Button5Click() { EnterMode(Button5, Frame5); }
 
 void DesignWindow::EnterMode(QPushButton *button, DesignPanel *panel)
 {

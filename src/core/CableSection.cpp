@@ -1,6 +1,7 @@
 #include "core/CableSection.h"
 
 #include "core/ErrorInputs.h"
+#include "core/FaultLoop.h"
 #include "core/Materials.h"
 #include "core/Stages.h"
 #include "core/VoltageDrop.h"
@@ -29,6 +30,14 @@ Extended ResistivityOf(Conductor conductor)
 {
     static const Extended copper = wire::DecimalConstant(MaterialRows(kConductorTable)[0].coefficient);
     static const Extended aluminium = wire::DecimalConstant(MaterialRows(kConductorTable)[1].coefficient);
+    return conductor == Conductor::Copper ? copper : aluminium;
+}
+
+// The material list's temperature coefficient of the conductor.
+Extended AlphaOf(Conductor conductor)
+{
+    static const Extended copper = wire::DecimalConstant(MaterialRows(kTemperatureCoefficientTable)[0].coefficient);
+    static const Extended aluminium = wire::DecimalConstant(MaterialRows(kTemperatureCoefficientTable)[1].coefficient);
     return conductor == Conductor::Copper ? copper : aluminium;
 }
 
@@ -68,9 +77,18 @@ bool ReadLoad(const SectionRequest &request, Stages &stages, SectionFigures &f, 
         if (request.cosPhi && !stages.Read({{*request.cosPhi, in.cosPhi}}))
             return false;
         Record(trace, u"cos φ", in.cosPhi);
+        Extended efficiency;
+        if (request.efficiency) {
+            if (!stages.Read({{*request.efficiency, efficiency, u"η"}}))
+                return false;
+            f.efficiency = efficiency;
+        }
     }
     return true;
 }
+
+// Whether the fault at the far end is checked: with the supply's Ze or Ik0.
+bool ChecksFault(const SectionRequest &request) { return request.ze || request.ik; }
 
 // Single-core wires in a pipe count: N, default 2 for one phase and 3 for three.
 bool CountsWires(const SectionRequest &request) { return request.laying == Laying::Pipe && request.cores == 0; }
@@ -120,6 +138,43 @@ bool ReadRest(const SectionRequest &request, Stages &stages, SectionFigures &f, 
     return true;
 }
 
+// The supply's loop Ze or its fault current Ik0, c and θ, with a source.
+bool ReadFault(const SectionRequest &request, Stages &stages, FaultFigures &loop, Trace *trace)
+{
+    if (!ChecksFault(request))
+        return true;
+    Extended ik;
+    if (request.ze ? !stages.Read({{*request.ze, loop.supplyLoop, u"Ze", kOhm}})
+                   : !stages.Read({{*request.ik, ik, u"Ik0", kAmpere}}))
+        return false;
+    if (!request.ze)
+        loop.supplyCurrent = ik;
+    if (request.cmin && !stages.Read({{*request.cmin, loop.cmin}}))
+        return false;
+    Record(trace, u"c", loop.cmin);
+    loop.conductorTemp = kDefaultConductorTemperature;
+    if (request.conductorTemp && !stages.Read({{*request.conductorTemp, loop.conductorTemp}}))
+        return false;
+    Record(trace, u"θ", loop.conductorTemp, kDegrees);
+    return true;
+}
+
+// The inputs of the fault at the far end that no calculation can take, or null.
+const char16_t *FaultProblem(const SectionRequest &request, const SectionFigures &f, const FaultFigures &loop)
+{
+    if (!f.breaker)
+        return kFaultWithoutBreaker;
+    if (!f.length)
+        return kFaultWithoutLength;
+    if (*f.length < 0)
+        return kLengthNegative;
+    if (request.ze ? !(loop.supplyLoop > 0) : !(*loop.supplyCurrent > 0))
+        return request.ze ? kSupplyLoopNotPositive : kSupplyCurrentNotPositive;
+    if (!(loop.cmin > 0 && loop.cmin <= 1))
+        return kCminOutOfRange;
+    return nullptr;
+}
+
 // The first of the inputs that no calculation can take, or null.
 const char16_t *Problem(const SectionRequest &request, const SectionFigures &f, const Inputs &in)
 {
@@ -133,6 +188,8 @@ const char16_t *Problem(const SectionRequest &request, const SectionFigures &f, 
         return kPowerWithoutVoltage;
     if (!(in.cosPhi > 0 && in.cosPhi <= 1))
         return kCosPhiOutOfRange;
+    if (f.efficiency && !(*f.efficiency > 0 && *f.efficiency <= 1))
+        return kEfficiencyOutOfRange;
     if (CountsWires(request) && in.wires == 0)
         return kWiresOutOfRange;
     if (!(f.ambient >= kLowestAmbient && f.ambient <= kHighestAmbient))
@@ -148,7 +205,12 @@ const char16_t *Problem(const SectionRequest &request, const SectionFigures &f, 
 
 [[gnu::cold]] [[gnu::noinline]] void RecordFormulas(const SectionRequest &request, Trace &trace)
 {
-    if (!request.current && request.power)
+    if (!request.current && request.power && request.efficiency)
+        trace.Formula(request.threePhase
+                          ? u"I = P / (((sqrt(3) × U) × cos φ) × η); U — линейное напряжение (между фазами); P — мощность, "
+                            u"которую отдает нагрузка (номинальная мощность двигателя)"
+                          : u"I = P / ((U × cos φ) × η); P — мощность, которую отдает нагрузка (номинальная мощность двигателя)");
+    else if (!request.current && request.power)
         trace.Formula(request.threePhase ? u"I = P / ((sqrt(3) × U) × cos φ); U — линейное напряжение (между фазами)"
                                          : u"I = P / (U × cos φ)");
     trace.Formula(u"Iдоп = Iтабл × kN × k4 × kt; kt = sqrt((65 − t) / (65 − t0)) с двумя знаками после запятой");
@@ -159,6 +221,12 @@ const char16_t *Problem(const SectionRequest &request, const SectionFigures &f, 
                        (request.threePhase ? u"ΔU = (sqrt(3) × I) × R1" : u"ΔU = (2 × I) × R1") +
                        u"; ΔU% = (ΔU / U) × 100; сечение по потере напряжения — наименьшее не меньше сечения по нагреву "
                        u"с ΔU% ≤ ΔU% доп.");
+    if (ChecksFault(request))
+        trace.Formula(std::u16string(!request.ze ? u"Ze = U0 / Ik0; " : u"") +
+                       (request.threePhase ? u"U0 = U / sqrt(3); " : u"") +
+                       u"Ia = m × Iн; m = 5 (B), 10 (C), 20 (D); pθ = ((θ − 18) × a + 1) × p; Spe = S до 16 мм кв., 16 мм кв. "
+                       u"до 35 мм кв., S / 2 больше (табл. 1.7.5); z = (pθ / S) + (pθ / Spe); Zs = Ze + z × L; "
+                       u"Ik = (c × U0) / Zs; сечение по отключению КЗ — наименьшее не меньше сечения по нагреву с Ik ≥ Ia");
 }
 
 // The current the section must carry: I, or the breaker's rating above it.
@@ -248,17 +316,91 @@ bool SectionByDrop(SectionFigures &f, bool threePhase, Trace *trace)
     return false;
 }
 
-// The section, the larger of the two, with its Iдоп and drop.
-void ChooseSection(SectionFigures &f, Trace *trace)
+// The loop of the fault at the far end of a section: its protective
+// conductor the smallest table 1.7.5 allows, so that the answer holds for any
+// cable of the section.
+void LoopAt(const SectionFigures &f, int row, FaultFigures &loop)
 {
-    f.sectionRow = f.dropRow ? std::max(*f.dropRow, f.heatingRow) : f.heatingRow;
+    loop.area = SectionArea(*f.table, row);
+    loop.peArea = SmallestPe(loop.area);
+    ComputeLoop(loop);
+}
+
+// U0, pθ, Ze and Ia of the fault at the far end; false when pθ is no resistivity.
+bool PrepareLoop(const SectionRequest &request, const SectionFigures &f, FaultFigures &loop, Trace *trace)
+{
+    loop.voltage = *f.voltage;
+    loop.length = *f.length;
+    loop.resistivity = f.resistivity;
+    loop.alpha = AlphaOf(f.conductor);
+    Record(trace, u"a", loop.alpha, kPerDegree);
+    if (!ComputeSupply(loop, request.threePhase, trace))
+        return false;
+    loop.breaker = f.breaker;
+    ComputeTrip(loop, request.curve, trace);
+    return true;
+}
+
+// The smallest section from the one by heating on whose fault at the far end
+// trips the breaker, each tried recorded; false when none does (then the
+// loop is the largest section's).
+bool SectionByFault(SectionFigures &f, FaultFigures &loop, Trace *trace)
+{
+    for (int row = f.heatingRow; row < f.table->Rows(); ++row) {
+        if (!Rated(f, row))
+            continue;
+        LoopAt(f, row, loop);
+        if (trace)
+            trace->Value(AtSection(u"Ik", *f.table, row), loop.faultCurrent, kAmpere);
+        if (loop.disconnects) {
+            f.faultRow = row;
+            Record(trace, u"сечение по отключению КЗ", loop.area, kSquareMillimetre);
+            return true;
+        }
+    }
+    return false;
+}
+
+[[gnu::cold]] [[gnu::noinline]] void RecordDecider(SectionDecider decider, Trace &trace)
+{
+    constexpr std::u16string_view kDeciders[] = {u"нагрев", u"потеря напряжения", u"отключение КЗ"};
+    trace.Formula(u"определяющее условие: " + std::u16string(kDeciders[static_cast<int>(decider)]));
+}
+
+// The section, the largest of the three, with its Iдоп, drop and fault current.
+void ChooseSection(SectionFigures &f, FaultFigures *loop, bool threePhase, Trace *trace)
+{
+    f.sectionRow = std::max({f.heatingRow, f.dropRow.value_or(-1), f.faultRow.value_or(-1)});
+    f.decider = f.sectionRow == f.heatingRow                 ? SectionDecider::Heating
+                : f.dropRow && f.sectionRow == *f.dropRow   ? SectionDecider::Drop
+                                                            : SectionDecider::Fault;
     f.permissible = f.sectionRow == f.heatingRow ? f.heatingPermissible : PermissibleAt(f, f.sectionRow);
     Record(trace, u"Iдоп", f.permissible, kAmpere);
+    if (f.drop && f.dropRow && f.sectionRow != *f.dropRow) {  // the drop of the section chosen, moved up by the fault
+        DropFigures run;
+        run.current = f.current;
+        run.length = *f.length;
+        run.resistivity = f.resistivity;
+        run.voltage = f.voltage;
+        run.wire = SectionArea(*f.table, f.sectionRow);
+        ComputeDrop(run, Measure::Area, threePhase, nullptr, Loss::Skipped);
+        f.drop = run.drop;
+        f.dropPercent = run.percent;
+    }
     if (f.drop) {
         Record(trace, u"ΔU", *f.drop, kVolt);
         Record(trace, u"ΔU%", *f.dropPercent, kPercent);
     }
+    if (loop) {
+        if (f.sectionRow != *f.faultRow)
+            LoopAt(f, f.sectionRow, *loop);
+        f.faultCurrent = loop->faultCurrent;
+        f.peArea = loop->peArea;
+        Record(trace, u"Ik", loop->faultCurrent, kAmpere);
+    }
     Record(trace, u"сечение", SectionArea(*f.table, f.sectionRow), kSquareMillimetre);
+    if (trace)
+        RecordDecider(f.decider, *trace);
 }
 
 [[gnu::cold]] [[gnu::noinline]] std::u16string NoSectionByHeating(Extended needed, const SectionFigures &f, char16_t separator)
@@ -278,9 +420,22 @@ void ChooseSection(SectionFigures &f, Trace *trace)
            u" мм кв.) — " + NumberText(*f.dropPercent, separator) + u" %";
 }
 
-[[gnu::cold]] [[gnu::noinline]] Warnings SectionWarnings(const SectionFigures &f, char16_t separator)
+// The largest section's loop is the last tried.
+[[gnu::cold]] [[gnu::noinline]] std::u16string NoSectionByFault(FaultFigures &loop, char16_t separator)
+{
+    ComputeLimits(loop);
+    if (!loop.tripsAtStart)
+        return std::u16string(kNoSectionByFault) + u": автомат не срабатывает даже в начале линии (Zs,max = " +
+               NumberText(loop.maxLoop, separator) + u" Ом не больше Ze = " + NumberText(loop.supplyLoop, separator) + u" Ом)";
+    return std::u16string(kNoSectionByFault) + u": у наибольшего сечения в столбце (" + NumberText(loop.area, separator) +
+           u" мм кв.) наибольшая длина линии — " + NumberText(loop.maxLength, separator) + u" м";
+}
+
+[[gnu::cold]] [[gnu::noinline]] Warnings SectionWarnings(const SectionFigures &f, const FaultFigures *loop, char16_t separator)
 {
     Warnings warnings;
+    if (loop)
+        WarnOfSupply(warnings, *loop, separator);
     if (f.breaker && *f.breaker < f.current)
         warnings.push_back(u"номинальный ток автомата " + NumberText(*f.breaker, separator) + u" А меньше расчетного тока " +
                            NumberText(f.current, separator) + u" А: автомат отключит линию под нагрузкой");
@@ -352,7 +507,9 @@ void Run(const SectionRequest &request, Stages &stages, Trace *trace, char16_t s
     if (trace)
         RecordFormulas(request, *trace);
     Inputs in;
-    if (!ReadLoad(request, stages, f, in, trace) || !ReadWires(request, stages, in, trace) || !ReadRest(request, stages, f, trace))
+    FaultFigures loop;
+    if (!ReadLoad(request, stages, f, in, trace) || !ReadWires(request, stages, in, trace) || !ReadRest(request, stages, f, trace)
+        || !ReadFault(request, stages, loop, trace))
         return;
     const SectionColumn column = ColumnFor(request.laying, request.cores, in.wires, request.threePhase);
     f.conductor = request.conductor;
@@ -363,14 +520,17 @@ void Run(const SectionRequest &request, Stages &stages, Trace *trace, char16_t s
     f.resistivity = ResistivityOf(request.conductor);
     if (const char16_t *problem = Problem(request, f, in))
         return stages.Report(problem);
+    const bool checksFault = ChecksFault(request);
+    if (const char16_t *problem = checksFault ? FaultProblem(request, f, loop) : nullptr)
+        return stages.Report(problem);
     if (column.error)
         return stages.Report(column.error);
     const int reference = request.laying == Laying::Ground ? kGroundTemperature : kAirTemperature;
-    bool byHeating = false, byDrop = true;
+    bool byHeating = false, byDrop = true, byFault = true, resistive = true;
     Extended needed;
     if (!stages.Compute({kInvalidOpAsBadNumber, kZeroDivideAsZeroValue}, [&] {
             if (!request.current) {
-                f.current = DesignCurrent(in.power, *f.voltage, in.cosPhi, request.threePhase);
+                f.current = DesignCurrent(in.power, *f.voltage, in.cosPhi, request.threePhase, f.efficiency);
                 Record(trace, u"I", f.current, kAmpere);
             }
             if (trace)
@@ -380,8 +540,12 @@ void Run(const SectionRequest &request, Stages &stages, Trace *trace, char16_t s
             byHeating = SectionByHeating(f, needed, trace);
             if (byHeating && f.length)
                 byDrop = SectionByDrop(f, request.threePhase, trace);
-            if (byHeating && byDrop)
-                ChooseSection(f, trace);
+            if (byHeating && byDrop && checksFault) {
+                resistive = PrepareLoop(request, f, loop, trace);
+                byFault = resistive && SectionByFault(f, loop, trace);
+            }
+            if (byHeating && byDrop && byFault)
+                ChooseSection(f, checksFault ? &loop : nullptr, request.threePhase, trace);
         }))
         return;
     if (!byHeating) {
@@ -390,8 +554,13 @@ void Run(const SectionRequest &request, Stages &stages, Trace *trace, char16_t s
     } else if (!byDrop) {
         stages.Report(kNoSectionByDrop);
         result.message = NoSectionByDrop(f, separator);
+    } else if (!resistive) {
+        stages.Report(kHotResistivityNotPositive);
+    } else if (!byFault) {
+        stages.Report(kNoSectionByFault);
+        result.message = NoSectionByFault(loop, separator);
     } else if (f.breaker || f.length) {  // what the warnings are about
-        result.warnings = SectionWarnings(f, separator);
+        result.warnings = SectionWarnings(f, checksFault ? &loop : nullptr, separator);
     }
 }
 
@@ -425,11 +594,15 @@ std::vector<SectionInput> SectionReadOrder(const SectionRequest &request)
     readIf(request.current || request.power, Load);
     readIf(request.voltage.has_value(), Voltage);
     readIf(!request.current && request.power && request.cosPhi, CosPhi);
+    readIf(!request.current && request.power && request.efficiency, Efficiency);
     readIf(CountsWires(request) && request.wires, Wires);
     readIf(request.ambient.has_value(), Ambient);
     readIf(request.length.has_value(), Length);
     readIf(request.length && request.maxDrop, MaxDrop);
     readIf(request.breaker.has_value(), Breaker);
+    readIf(ChecksFault(request), Supply);
+    readIf(ChecksFault(request) && request.cmin, Cmin);
+    readIf(ChecksFault(request) && request.conductorTemp, ConductorTemp);
     return order;
 }
 
@@ -449,7 +622,15 @@ std::optional<SectionInput> SectionErrorInput(const Outcome &outcome, const Sect
                                        {kAmbientOutOfRange, {Ambient}},
                                        {kLengthWithoutVoltage, {Voltage}},
                                        {kMaxDropNotPositive, {MaxDrop}},
-                                       {kBreakerNotPositive, {Breaker}}});
+                                       {kBreakerNotPositive, {Breaker}},
+                                       {kEfficiencyOutOfRange, {Efficiency}},
+                                       {kFaultWithoutBreaker, {Breaker}},
+                                       {kFaultWithoutLength, {Length}},
+                                       {kLengthNegative, {Length}},
+                                       {kSupplyLoopNotPositive, {Supply}},
+                                       {kSupplyCurrentNotPositive, {Supply}},
+                                       {kCminOutOfRange, {Cmin}},
+                                       {kHotResistivityNotPositive, {ConductorTemp}}});
 }
 
 }  // namespace calc

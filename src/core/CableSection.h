@@ -5,11 +5,14 @@
 // the column of the laying, the correction factors for bundled wires, four
 // cores and the ambient temperature, the smallest section that carries the
 // current (and the breaker's rating), then the smallest not smaller whose
-// voltage drop over the run stays within the permitted per cent.
+// voltage drop over the run stays within the permitted per cent, and with a
+// breaker and the supply's loop the smallest not smaller whose fault at the
+// far end trips the breaker (FaultLoop.h).
 
 #include "core/Calculations.h"
 #include "core/DesignWarnings.h"
 #include "core/Extended.h"
+#include "core/FaultTables.h"
 #include "core/Heater.h"
 #include "core/PermissibleCurrents.h"
 #include "core/Trace.h"
@@ -34,9 +37,13 @@ inline constexpr char16_t kAmbientOutOfRange[] = u"температура сре
 inline constexpr char16_t kLengthWithoutVoltage[] = u"для потери напряжения нужно напряжение";
 inline constexpr char16_t kMaxDropNotPositive[] = u"допустимая потеря напряжения должна быть больше нуля";
 inline constexpr char16_t kBreakerNotPositive[] = u"номинальный ток автомата должен быть больше нуля";
+inline constexpr char16_t kEfficiencyOutOfRange[] = u"КПД должен быть больше нуля и не больше 1";
+inline constexpr char16_t kFaultWithoutBreaker[] = u"для проверки отключения КЗ нужен номинальный ток автомата";
+inline constexpr char16_t kFaultWithoutLength[] = u"для проверки отключения КЗ нужна длина линии";
 // The two whose message names figures (SectionOutcome::message).
 inline constexpr char16_t kNoSectionByHeating[] = u"нет сечения с таким допустимым током";
 inline constexpr char16_t kNoSectionByDrop[] = u"нет сечения с такой потерей напряжения";
+inline constexpr char16_t kNoSectionByFault[] = u"нет сечения, при котором автомат отключает КЗ в конце линии";
 
 // How the line is laid: wires openly (or on trays in one row), wires in one
 // pipe, a cable in air, a cable in ground.
@@ -51,6 +58,7 @@ struct SectionRequest {
     std::optional<Text> voltage;  // U; the line voltage for three phases; needed for power and for length
     bool threePhase = false;
     std::optional<Text> cosPhi;   // with power; default 1
+    std::optional<Text> efficiency;  // η, with power (the power the load gives); default 1
     Conductor conductor = Conductor::Copper;
     Laying laying = Laying::Open;
     // Pipe: single-core wires when `cores` is 0, their loaded count in
@@ -64,6 +72,13 @@ struct SectionRequest {
     std::optional<Text> length;   // m, one way: with it the drop is checked
     std::optional<Text> maxDrop;  // per cent, default 5
     std::optional<Text> breaker;  // the breaker's rating In, A
+    // The fault at the far end, with the breaker, the length and the supply's
+    // loop Ze or its fault current Ik0 (Ze is taken where both are given).
+    Curve curve = Curve::C;
+    std::optional<Text> ze;             // Ом
+    std::optional<Text> ik;             // А
+    std::optional<Text> cmin;           // default 1
+    std::optional<Text> conductorTemp;  // °C, default 65
 };
 
 // A factor of two decimals, in hundredths (100 is a factor of 1).
@@ -100,12 +115,14 @@ inline Extended SectionArea(const CurrentTable &table, int row) { return Extende
 // number with the extended arithmetic: the program's, or one backend's where
 // the backends are compared.
 
-// I = P / (U × cos φ), or P / ((sqrt(3) × U) × cos φ) for three phases.
+// I = P / (U × cos φ), or P / ((sqrt(3) × U) × cos φ) for three phases;
+// with an efficiency η, P / ((U × cos φ) × η) and P / (((sqrt(3) × U) × cos φ) × η).
 template <class Number>
-Number DesignCurrent(Number power, Number voltage, Number cosPhi, bool threePhase)
+Number DesignCurrent(Number power, Number voltage, Number cosPhi, bool threePhase,
+                     std::optional<Number> efficiency = std::nullopt)
 {
     const Number line = threePhase ? wire::SqrtOfThree<Number>() * voltage : voltage;
-    return power / (line * cosPhi);
+    return efficiency ? power / ((line * cosPhi) * *efficiency) : power / (line * cosPhi);
 }
 
 // kt = sqrt((65 − t) / (65 − t0)) rounded half up to two decimals, as the
@@ -140,8 +157,12 @@ Number FromMillionths(std::int64_t millionths)
     return Number(static_cast<int>(millionths)) / Number(kMillion);
 }
 
+// The condition that decided the section.
+enum class SectionDecider { Heating, Drop, Fault };
+
 struct SectionFigures {
     Extended current;                  // I, the design current
+    std::optional<Extended> efficiency;  // η, where given with a power
     std::optional<Extended> breaker;   // In
     Extended ambient;                  // t, °C
     Conductor conductor = Conductor::Copper;
@@ -164,6 +185,11 @@ struct SectionFigures {
     std::optional<Extended> voltage;   // U
     std::optional<Extended> length;    // L, m
     Extended maxDrop;                  // the permitted ΔU%, with a length
+    // With a breaker and the supply's loop:
+    std::optional<int> faultRow;           // the section by disconnection
+    std::optional<Extended> faultCurrent;  // Ik at the section chosen
+    std::optional<Extended> peArea;        // the protective conductor assumed at the section chosen, mm²
+    SectionDecider decider = SectionDecider::Heating;
 };
 
 struct SectionOutcome {
@@ -176,12 +202,13 @@ struct SectionOutcome {
 };
 
 // The whole calculation, recording its working in `trace` when there is one.
-// Reads I (or P, U and cos φ), then U, the wires, t, L, the permitted drop and In.
+// Reads I (or P, U, cos φ and η), then U, the wires, t, L, the permitted
+// drop, In, then Ze or Ik0, c and θ.
 SectionOutcome CableSection(const SectionRequest &request, char16_t separator, Trace *trace = nullptr);
 
 // The inputs of a section, the load being its current or its power; the
 // cores are a choice, never read.
-enum class SectionInput { Load, Voltage, CosPhi, Wires, Ambient, Length, MaxDrop, Breaker, Cores };
+enum class SectionInput { Load, Voltage, CosPhi, Wires, Ambient, Length, MaxDrop, Breaker, Cores, Efficiency, Supply, Cmin, ConductorTemp };
 // The inputs `request` gives, in the order CableSection reads them.
 std::vector<SectionInput> SectionReadOrder(const SectionRequest &request);
 // The input a section's error is about, if one (see core/ErrorInputs.h).

@@ -37,6 +37,8 @@ inline const QString kAmbientCaption = QStringLiteral("Температура с
 inline const QString kMaxDropCaption = QStringLiteral("Допустимая потеря (%)");
 inline const QString kBreakerCaption = QStringLiteral("Ток автомата (А)");
 inline const QString kWiresCaption = QStringLiteral("Проводов в трубе");
+inline const QString kSupplyLoopCaption = QStringLiteral("Ze (Ом)");
+inline const QString kCurveCaption = QStringLiteral("Кривая");
 
 // The message of a size the series does not have.
 inline const QString kNoSuchSize = QStringLiteral("В РЯДУ НЕТ ТАКОГО РАЗМЕРА");

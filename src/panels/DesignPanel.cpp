@@ -1,6 +1,7 @@
 #include "panels/DesignPanel.h"
 
 #include "app/ErrorWindow.h"
+#include "core/FaultTables.h"
 #include "widgets/Announcer.h"
 #include "widgets/EnterKey.h"
 #include "widgets/FieldNames.h"
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QDate>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -24,7 +26,8 @@ namespace {
 // designed size this place.
 constexpr QRect kPanelPlace{0, 25, 951, 655};
 constexpr int kLeftColumnWidth = 551;
-constexpr int kResultRowPitch = 27;
+// A result label's height at the standard pitch; a smaller pitch keeps a pixel between rows.
+constexpr int kResultHeight = 25;
 // The working in the right column: its caption, and the box's top left
 // corner; the box reaches to this margin from the panel's right and bottom edges.
 constexpr QRect kWorkingCaptionPlace{556, 5, 200, 13};
@@ -87,11 +90,18 @@ void DesignPanel::AddMaterialBox(QRect place, int row)
     OnClick(c.customButton, this, &DesignPanel::Button1Click);
 }
 
+void DesignPanel::FillCurveList(QComboBox *list)
+{
+    for (const char *curve : {"B", "C", "D"})
+        list->addItem(QString::fromLatin1(curve));
+    list->setCurrentIndex(static_cast<int>(calc::Curve::C));
+}
+
 void DesignPanel::ComboBox1Change() { Material.selector.Change(); }
 
 void DesignPanel::Button1Click() { Material.selector.ConfirmCustom(); }
 
-void DesignPanel::AddLowerPart(int top, const QStringList &captions)
+void DesignPanel::AddLowerPart(int top, const QStringList &captions, int pitch)
 {
     BitBtn1 = NewButton(this, "BitBtn1", {5, top, 121, 31}, QStringLiteral("РЕЗУЛЬТАТ"), Bold(16, colors::Red));
     PressOnEnterInPanel(this, BitBtn1);
@@ -99,11 +109,11 @@ void DesignPanel::AddLowerPart(int top, const QStringList &captions)
     int y = top + 38;
     for (const QString &caption : captions) {
         QLabel *label = NewLabel(this, "ResultCaption", {5, y + 5, 250, 17}, caption, Regular(13));
-        QLabel *result = NewResultLabel(this, "Result", {260, y, 291, 25});
+        QLabel *result = NewResultLabel(this, "Result", {260, y, 291, std::min(kResultHeight, pitch - 1)});
         ShowNamedValue(result, caption, QString());
         ResultCaptions << label;
         Results << result;
-        y += kResultRowPitch;
+        y += pitch;
     }
     Warnings = NewLabel(this, "Warnings", {0, y + 4, kLeftColumnWidth, 36}, QString(),
                         {13, true, colors::Yellow, colors::Black});

@@ -18,6 +18,7 @@
 #include <QList>
 #include <optional>
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
@@ -77,8 +78,14 @@ protected:
     // Builds the material box at `place`, with `row` chosen.
     void AddMaterialBox(QRect place, int row);
     // Builds the lower part from `top` down: "РЕЗУЛЬТАТ", one result row per
-    // caption, the warning line and the working, which fills the rest.
-    void AddLowerPart(int top, const QStringList &captions);
+    // caption, `pitch` pixels apart, the warning line and the working, which
+    // fills the rest. A mode with many results takes a smaller pitch.
+    void AddLowerPart(int top, const QStringList &captions, int pitch = kResultRowPitch);
+
+    static constexpr int kResultRowPitch = 27;
+
+    // Fills a breaker's curve list, B, C, D, with C chosen, as the command line's default.
+    static void FillCurveList(QComboBox *list);
     // The column of a table the result was read from, for the document.
     virtual std::optional<report::TableColumn> TableShown() const { return std::nullopt; }
 

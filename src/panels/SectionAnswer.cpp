@@ -20,6 +20,7 @@ calc::SectionRequest Request(const SectionTexts &in)
     if (in.byPower) {
         request.power = Utf16(in.power);
         request.cosPhi = Given(in.cosPhi);
+        request.efficiency = Given(in.efficiency);
     } else {
         request.current = Utf16(in.current);
     }
@@ -34,6 +35,8 @@ calc::SectionRequest Request(const SectionTexts &in)
     request.length = Given(in.length);
     request.maxDrop = Given(in.maxDrop);
     request.breaker = Given(in.breaker);
+    request.curve = in.curve;
+    request.ze = Given(in.ze);
     return request;
 }
 
@@ -47,10 +50,16 @@ QString SectionText(const calc::SectionFigures &f, int row, char16_t separator)
 void PointAtField(const calc::Outcome &outcome, const calc::SectionRequest &request, bool byPower, Answer &answer)
 {
     using enum SectionField;
-    static constexpr std::array kFields{Current, Voltage, CosPhi, Wires, Ambient, Length, MaxDrop, Breaker, Cores};  // by SectionInput
-    if (const std::optional<calc::SectionInput> input = calc::SectionErrorInput(outcome, request))
-        answer.input = static_cast<int>(*input == calc::SectionInput::Load && byPower ? Power
-                                                                                       : kFields[static_cast<std::size_t>(*input)]);
+    // By SectionInput; the window gives the supply as Ze, and neither c nor θ.
+    static constexpr std::array<std::optional<SectionField>, 13> kFields{
+        Current, Voltage, CosPhi, Wires, Ambient, Length, MaxDrop, Breaker, Cores, Efficiency, Ze, std::nullopt, std::nullopt};
+    const std::optional<calc::SectionInput> input = calc::SectionErrorInput(outcome, request);
+    if (!input)
+        return;
+    if (*input == calc::SectionInput::Load && byPower)
+        answer.input = static_cast<int>(Power);
+    else if (const std::optional<SectionField> field = kFields[static_cast<std::size_t>(*input)])
+        answer.input = static_cast<int>(*field);
 }
 
 }  // namespace
@@ -73,8 +82,12 @@ Answer Section(const SectionTexts &in, char16_t separator)
                       SectionText(f, f.heatingRow, separator),
                       write(f.heatingPermissible, u"А"_s),
                       f.dropRow ? SectionText(f, *f.dropRow, separator) : QString(),
+                      f.faultRow ? SectionText(f, *f.faultRow, separator) : QString(),
                       SectionText(f, f.sectionRow, separator),
-                      f.dropPercent ? write(*f.dropPercent, u"%"_s) : QString()};
+                      write(f.permissible, u"А"_s),
+                      f.drop ? write(*f.drop, u"В"_s) : QString(),
+                      f.dropPercent ? write(*f.dropPercent, u"%"_s) : QString(),
+                      f.faultCurrent ? write(*f.faultCurrent, u"А"_s) : QString()};
     return answer;
 }
 

@@ -3,8 +3,10 @@
 // The design window's cross-section a load needs, by the installation rules'
 // tables of permissible continuous current: the load as a current or as a
 // power, the conductor, how the line is laid, the ambient temperature, and
-// optionally the run's length with the permitted drop and the breaker's
-// rating. "Таблица" shows the table the calculation reads.
+// optionally the run's length with the permitted drop, the breaker's
+// rating with its curve and the supply's loop, for the section by the
+// disconnection of a fault at the line's end. "Таблица" shows the table the
+// calculation reads.
 
 #include "panels/DesignPanel.h"
 #include "panels/SectionAnswer.h"
@@ -46,6 +48,12 @@ public:
     QLabel *WiresCaption;
     QLabel *WiresNote;
     QLineEdit *WiresField;
+    QLabel *ZeCaption;
+    QLabel *ZeNote;
+    QLineEdit *ZeField;
+    QLabel *EfficiencyCaption;
+    QLabel *EfficiencyNote;
+    QLineEdit *EfficiencyField;
     QGroupBox *ConductorBox;
     QRadioButton *Copper;
     QRadioButton *Aluminium;
@@ -58,6 +66,8 @@ public:
     QComboBox *CoresList;
     QLabel *BreakerCaption;
     QLineEdit *BreakerField;
+    QLabel *CurveCaption;
+    QComboBox *CurveList;
     QPushButton *TableButton;  // "Таблица"
     SectionTableWindow *TableWindow = nullptr;  // a window of its own, made when first opened
 

@@ -633,7 +633,8 @@ HEATER_WARNING = ("Предупреждение: диаметр тоньше, ч
 # The design window (veltarin --design): results, a warning and an error
 # message spoken; each result heard again with its caption, on the focus and
 # in flat review, in each mode after a review in the mode before; the
-# section's table opened and closed; closing the window ends the program.
+# section's table opened and closed; the fault mode's verdict heard;
+# closing the window ends the program.
 DESIGN_CASES = [
     ("design tree at start", [check_tree]),
     ("design gauge", [fill("Размер", "24"),
@@ -660,11 +661,20 @@ DESIGN_CASES = [
     ("design section", [*mode("Сечение по току", "Расчет сечения провода и кабеля по допустимому длительному току",
                               "Ток (А)"),
                         typed("16"), *results("Расчетный ток: 16 А; Поправочный коэффициент: 1; Сечение по нагреву: 1 мм кв.; "
-                                              "Допустимый ток: 17 А; Сечение: 1 мм кв."), check_tree]),
+                                              "Допустимый ток сечения по нагреву: 17 А; Сечение: 1 мм кв.; "
+                                              "Допустимый ток: 17 А"), check_tree]),
     ("design section table", [focus("Таблица", "push button"), press("Return"),
                               notification("Материал: медь. Отмечен столбец «Открыто» и сечение 1 мм кв.: 17 А по таблице."),
                               hear("^OK push button"), check_tree, press("Return"),
                               back_in_window(DESIGN_TITLE, "Таблица")]),
+    ("design fault verdict", [*mode("Отключение при КЗ", "Проверка отключения однофазного КЗ в конце линии",
+                                    "Напряжение (В)"),
+                              typed("230"), fill("Длина линии (м)", "40"), fill("Сечение фазы (мм кв.)", "2,5"),
+                              fill("Ze (Ом)", "0,8"), fill("Ток автомата (А)", "16"),
+                              *results("Сопротивление петли линии: 0,66528 Ом; Сопротивление петли: 1,46528 Ом; "
+                                       "Ток однофазного КЗ: 156,966586590959 А; Ток срабатывания защиты: 160 А; "
+                                       "Отключение: не обеспечено;"),
+                              *focused_label("Отключение: не обеспечено"), check_tree]),
     ("design window closed", [closed_program]),
 ]
 

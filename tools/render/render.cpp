@@ -16,6 +16,7 @@
 #include "app/ErrorWindow.h"
 #include "app/DesignWindow.h"
 #include "panels/DropPanel.h"
+#include "panels/FaultPanel.h"
 #include "panels/GaugePanel.h"
 #include "panels/HeaterPanel.h"
 #include "panels/SectionPanel.h"
@@ -151,11 +152,11 @@ void RenderAbout()
         ok.front()->click();
 }
 
-// The design window's four modes, each with an example: a gauge with the
+// The design window's five modes, each with an example: a gauge with the
 // resistance of 1 m of copper, a heater from the table wound on a 4 mm
 // mandrel, a drop that warns, the section of copper wires in a pipe for a
-// three-phase load over a run long enough to need a larger one; then that
-// section's table.
+// three-phase load over a run long enough to need a larger one, a C16
+// breaker that does not disconnect a fault 40 m away; then the section's table.
 void RenderDesign()
 {
     CreateDesignWindow();
@@ -187,12 +188,22 @@ void RenderDesign()
     w.Frame4->InPipe->click();
     w.Frame4->LengthField->setText(QStringLiteral("120"));
     w.Frame4->BreakerField->setText(QStringLiteral("20"));
+    w.Frame4->ZeField->setText(QStringLiteral("0,8"));
     w.Frame4->BitBtn1->click();
     Save(FormDesign, QStringLiteral("Design-section"));
     SavePdf(w.Frame4, QStringLiteral("Design-section"));
     w.Frame4->TableButton->click();
     Save(w.Frame4->TableWindow, QStringLiteral("Design-section-table"));
     w.Frame4->TableWindow->Button1->click();
+    w.Button5->click();
+    w.Frame5->VoltageField->setText(QStringLiteral("230"));
+    w.Frame5->LengthField->setText(QStringLiteral("40"));
+    w.Frame5->AreaField->setText(QStringLiteral("2,5"));
+    w.Frame5->PeField->setText(QStringLiteral("2,5"));
+    w.Frame5->SupplyField->setText(QStringLiteral("0,8"));
+    w.Frame5->BreakerField->setText(QStringLiteral("16"));
+    w.Frame5->BitBtn1->click();
+    Save(FormDesign, QStringLiteral("Design-fault"));
     FormDesign->hide();
 }
 

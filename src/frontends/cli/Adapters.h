@@ -16,5 +16,6 @@ void GaugeResult(const Request &request, Texts &in, char16_t separator, calc::Tr
 void HeaterResult(const Request &request, Texts &in, char16_t separator, calc::Trace *trace, Result &result);
 void DropResult(const Request &request, Texts &in, char16_t separator, calc::Trace *trace, Result &result);
 void SectionResult(const Request &request, Texts &in, char16_t separator, calc::Trace *trace, Result &result);
+void FaultResult(const Request &request, Texts &in, char16_t separator, calc::Trace *trace, Result &result);
 
 }  // namespace cli

@@ -245,16 +245,54 @@ void CheckGauge(const Request &request, Findings &findings)
     Excluding(request, Material, Resistivity, findings);
 }
 
-// heater: a material, or both of its coefficients, or neither (nichrome).
-void CheckHeater(const Request &request, Findings &findings)
+// A material, or both of its coefficients, or neither (the command's default).
+void CheckMaterialOrCoefficients(const Request &request, Findings &findings)
 {
     using enum Option;
     if (request.Has(Material) && (request.Has(Resistivity) || request.Has(Alpha)))
         findings.Conflict(QStringLiteral("задайте либо --material, либо --resistivity и --alpha"));
     if (request.Has(Resistivity) != request.Has(Alpha))
         findings.Missing(QStringLiteral("--resistivity и --alpha задаются вместе"));
+}
+
+// heater: a material, or both of its coefficients, or neither (nichrome).
+void CheckHeater(const Request &request, Findings &findings)
+{
+    using enum Option;
+    CheckMaterialOrCoefficients(request, findings);
     if (request.Has(Pitch) && !request.Has(Mandrel))
         findings.Missing(QStringLiteral("--pitch задается только с --mandrel"));
+}
+
+// section's fault at the far end: the supply's Ze or Ik0 with the breaker
+// and the length; the curve, c and θ only with the supply.
+void CheckSectionFault(const Request &request, Findings &findings)
+{
+    using enum Option;
+    Excluding(request, Ze, Ik, findings);
+    const bool supplied = request.Has(Ze) || request.Has(Ik);
+    const QString supply = request.Has(Ze) ? NameOf(Ze) : NameOf(Ik);
+    if (supplied && !request.Has(Breaker))
+        findings.Missing(QStringLiteral("с ") + supply + QStringLiteral(" нужен --breaker"));
+    if (supplied && !request.Has(Length))
+        findings.Missing(QStringLiteral("с ") + supply + QStringLiteral(" нужен --length"));
+    for (Option option : {Curve, Cmin, ConductorTemp})
+        if (request.Has(option) && !supplied)
+            findings.Missing(NameOf(option) + QStringLiteral(" задается только с --ze или --ik"));
+}
+
+// fault: the line, the supply (Ze or Ik0, an input), the device (a breaker
+// with its curve or a trip current, an input), a material or its
+// coefficients, and one of a time or an I²t with the insulation.
+void CheckFault(const Request &request, Findings &findings)
+{
+    using enum Option;
+    CheckMaterialOrCoefficients(request, findings);
+    if (request.Has(Curve) && !request.Has(Breaker))
+        findings.MissingUnless(request.Has(TripCurrent), QStringLiteral("--curve задается только с --breaker"));
+    Excluding(request, Time, LetThrough, findings);
+    if (request.Has(Insulation) && !request.Has(Time) && !request.Has(LetThrough))
+        findings.Missing(QStringLiteral("--insulation задается только с --time или --let-through"));
 }
 
 // section: a table alone, or a load (a current, or a power with its
@@ -263,7 +301,8 @@ void CheckSection(const Request &request, Findings &findings)
 {
     using enum Option;
     if (request.Has(Table)) {
-        for (Option option : {Current, Power, Voltage, Phases, Cos, Laying, Wires, Cores, Ambient, Length, MaxDrop, Breaker})
+        for (Option option : {Current, Power, Voltage, Phases, Cos, Efficiency, Laying, Wires, Cores, Ambient, Length, MaxDrop,
+                              Breaker, Curve, Ze, Ik, Cmin, ConductorTemp})
             if (request.Has(option))
                 return findings.Conflict(QStringLiteral("--table выводит таблицу: с ним задается только --material"));
         if (request.Has(Explain))
@@ -279,10 +318,13 @@ void CheckSection(const Request &request, Findings &findings)
         findings.Missing(QStringLiteral("с --power нужен --voltage"));
     if (request.Has(Cos) && !request.Has(Power))
         findings.MissingUnless(request.Has(Current), QStringLiteral("--cos задается только с --power"));
+    if (request.Has(Efficiency) && !request.Has(Power))
+        findings.MissingUnless(request.Has(Current), QStringLiteral("--efficiency задается только с --power"));
     if (request.Has(Length) && !request.Has(Voltage))
         findings.Missing(QStringLiteral("с --length нужен --voltage"));
     if (request.Has(MaxDrop) && !request.Has(Length))
         findings.Missing(QStringLiteral("--max-drop задается только с --length"));
+    CheckSectionFault(request, findings);
     Excluding(request, Wires, Cores, findings);
     // The laying, once its word is known: a wrong word is reported with the choices.
     const int laying = request.Has(Laying) ? request.chosen[Index(Laying)] : Request::kNoChoice;
@@ -302,6 +344,7 @@ void Check(const CommandEntry &command, const Request &request, std::span<const 
     case Command::Heater: return CheckHeater(request, findings);
     case Command::Drop: return Excluding(request, Option::Material, Option::Resistivity, findings);
     case Command::Section: return CheckSection(request, findings);
+    case Command::Fault: return CheckFault(request, findings);
     default: return;
     }
 }

@@ -45,6 +45,7 @@ void Run(const Request &request, char16_t separator, bool explain, Form form, Re
     case Command::Heater: HeaterResult(request, in, separator, tracing, result); break;
     case Command::Drop: DropResult(request, in, separator, tracing, result); break;
     case Command::Section: SectionResult(request, in, separator, tracing, result); break;
+    case Command::Fault: FaultResult(request, in, separator, tracing, result); break;
     default: WindowResult(request, in, separator, tracing, result); break;
     }
     if (tracing)

@@ -1,6 +1,7 @@
 #include "frontends/cli/Commands.h"
 
 #include "core/CableSection.h"
+#include "core/FaultTables.h"
 #include "core/WireGauges.h"
 
 #include <QStringList>
@@ -13,6 +14,8 @@ namespace {
 constexpr int ValueOf(calc::GaugeSeries series) { return static_cast<int>(series); }
 constexpr int ValueOf(calc::GaugeRounding rounding) { return static_cast<int>(rounding); }
 constexpr int ValueOf(calc::Laying laying) { return static_cast<int>(laying); }
+constexpr int ValueOf(calc::Curve curve) { return static_cast<int>(curve); }
+constexpr int ValueOf(calc::PeInsulation insulation) { return static_cast<int>(insulation); }
 
 constexpr ChoiceEntry kSeries[] = {
     {u"awg", ValueOf(calc::GaugeSeries::Awg)},
@@ -37,6 +40,16 @@ constexpr ChoiceEntry kLayings[] = {
 };
 // The value is the number of cores.
 constexpr ChoiceEntry kCores[] = {{u"1", 1}, {u"2", 2}, {u"3", 3}, {u"4", 4}};
+constexpr ChoiceEntry kCurves[] = {
+    {u"B", ValueOf(calc::Curve::B), u"m = 5"},
+    {u"C", ValueOf(calc::Curve::C), u"m = 10, по умолчанию"},
+    {u"D", ValueOf(calc::Curve::D), u"m = 20"},
+};
+constexpr ChoiceEntry kInsulations[] = {
+    {u"pvc", ValueOf(calc::PeInsulation::Pvc), u"ПВХ, по умолчанию"},
+    {u"xlpe", ValueOf(calc::PeInsulation::Xlpe), u"сшитый полиэтилен"},
+    {u"rubber", ValueOf(calc::PeInsulation::Rubber), u"резина"},
+};
 constexpr ChoiceEntry kCurrentTables[] = {
     {u"wires", 0, u"провода с резиновой и ПВХ изоляцией"},
     {u"cables", 1, u"кабели с резиновой или пластмассовой изоляцией"},
@@ -80,6 +93,34 @@ std::span<const OptionEntry> Options()
         {Ambient, u"--ambient", Value, u"T", u"температура среды (град. по С), от -5 до 50; по умолчанию 25, в земле 15"},
         {MaxDrop, u"--max-drop", Value, u"ΔU", u"допустимая потеря напряжения (%), по умолчанию 5"},
         {Breaker, u"--breaker", Value, u"IН", u"номинальный ток автомата, защищающего линию (А)"},
+        {PeArea, u"--pe-area", Value, u"Spe", u"сечение защитного проводника PE или PEN (мм кв.), по умолчанию равно --area"},
+        {ConductorTemp, u"--conductor-temp", Value, u"θ",
+         u"температура проводника (град. по С), по умолчанию 65: линия, нагруженная до допустимого\n"
+         u"тока таблиц ПУЭ; для кабеля с изоляцией из сшитого полиэтилена 90. Чем выше\n"
+         u"температура, тем меньше ток КЗ: большая температура дает более надежный ответ"},
+        {Ze, u"--ze", Value, u"Ze",
+         u"сопротивление петли фаза — защитный проводник в начале линии (Ом), измеренное\n"
+         u"или данное энергоснабжающей организацией"},
+        {Ik, u"--ik", Value, u"Ik0", u"ток однофазного КЗ в начале линии (А); Ze = U0 / Ik0"},
+        {TripCurrent, u"--trip-current", Value, u"Ia",
+         u"ток, при котором аппарат (предохранитель, регулируемый расцепитель) отключает КЗ\n"
+         u"за время табл. 1.7.1 ПУЭ (А), по его время-токовой характеристике; для автомата\n"
+         u"с мгновенным расцепителем, настроенным на Ii (допуск ±20 %), — 1,2 × Ii"},
+        {Curve, u"--curve", Choice, {}, u"характеристика автомата, Ia = m × Iн", kCurves},
+        {Cmin, u"--cmin", Value, u"c",
+         u"коэффициент напряжения для наименьшего тока КЗ, больше 0 и не больше 1,\n"
+         u"по умолчанию 1 (0,95 по методу МЭК)"},
+        {Time, u"--time", Value, u"t",
+         u"время отключения при токе Ik по характеристике аппарата (с): с ним проверяется\n"
+         u"термическая стойкость PE"},
+        {LetThrough, u"--let-through", Value, u"E",
+         u"интеграл Джоуля I²t аппарата при наибольшем токе КЗ, в начале линии, по данным\n"
+         u"изготовителя (А кв.·с): с ним проверяется термическая стойкость PE"},
+        {Insulation, u"--insulation", Choice, {}, u"изоляция кабеля, жила которого — защитный проводник (для k)",
+         kInsulations},
+        {Efficiency, u"--efficiency", Value, u"η",
+         u"КПД нагрузки, больше 0 и не больше 1, по умолчанию 1; с ним --power — мощность,\n"
+         u"которую нагрузка отдает (номинальная мощность двигателя), без него — потребляемая"},
         {Table, u"--table", Choice, {}, u"вывести таблицу допустимых токов", kCurrentTables},
         {Separator, u"--separator", Value, u"ЗНАК",
          u"десятичный разделитель: «,», «.» или другой знак — не цифра, не «+», «-», «E» и не пробел"},
@@ -151,9 +192,19 @@ std::vector<CommandEntry> CommandTable()
         {Command::Section, u"section", u"Сечение провода или кабеля по допустимому длительному току (ПУЭ, гл. 1.3)",
          u"расчетный ток (А), поправочные коэффициенты, сечение по нагреву (мм кв.) и его допустимый ток (А), "
          u"с длиной — сечение по потере напряжения (мм кв.), сечение (мм кв.), его допустимый ток (А) и, с длиной, "
-         u"падение напряжения (В) и в процентах",
+         u"падение напряжения (В) и в процентах, с проверкой КЗ — сечение по отключению КЗ (мм кв.) и ток однофазного "
+         u"КЗ (А) при выбранном сечении",
          {}, kConductorTable, u"--current 16 --laying pipe --wires 3 --material медь",
-         {Current, Power, Voltage, Phases, Cos, Material, Laying, Wires, Cores, Ambient, Length, MaxDrop, Breaker, Table}},
+         {Current, Power, Voltage, Phases, Cos, Efficiency, Material, Laying, Wires, Cores, Ambient, Length, MaxDrop, Breaker,
+          Curve, Ze, Ik, Cmin, ConductorTemp, Table}},
+        {Command::Fault, u"fault",
+         u"Отключение однофазного КЗ в конце линии (ПУЭ 1.7.79, табл. 1.7.1)",
+         u"сопротивление петли линии и петли (Ом), ток однофазного КЗ и ток срабатывания защиты (А), "
+         u"обеспечено ли отключение, наибольшее сопротивление петли (Ом), наибольшая длина линии (м) и, "
+         u"с --time или --let-through, наименьшее сечение PE (мм кв.) и обеспечена ли его термическая стойкость",
+         {{Voltage, {}}, {Length, {}}, {Area, {}}, {Ze, Ik}, {Breaker, TripCurrent}}, kResistivityTable,
+         u"--voltage 230 --length 40 --area 2.5 --ze 0.8 --breaker 16 --separator .",
+         {Phases, PeArea, Material, Resistivity, Alpha, ConductorTemp, Curve, Cmin, Time, LetThrough, Insulation}},
     };
     for (CommandEntry &command : commands)
         command.taken = TakenBy(command);

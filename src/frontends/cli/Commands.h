@@ -50,6 +50,17 @@ enum class Option {
     Ambient,
     MaxDrop,
     Breaker,
+    PeArea,
+    ConductorTemp,
+    Ze,
+    Ik,
+    TripCurrent,
+    Curve,
+    Cmin,
+    Time,
+    LetThrough,
+    Insulation,
+    Efficiency,
     Table,
     // Taken by every command line, not an input of a command.
     Separator,
@@ -81,7 +92,7 @@ struct OptionEntry {
     std::span<const ChoiceEntry> choices = {};
 };
 
-enum class Command { Resistance, Temperature, Length, Area, Current, FusingCurrent, Diameter, FusingDiameter, Gauge, Heater, Drop, Section };
+enum class Command { Resistance, Temperature, Length, Area, Current, FusingCurrent, Diameter, FusingDiameter, Gauge, Heater, Drop, Section, Fault };
 
 // One input: an option, or a choice of exactly one of two.
 struct Input {

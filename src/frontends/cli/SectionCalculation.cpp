@@ -16,6 +16,7 @@ calc::SectionRequest SectionRequestOf(const Request &request, const Texts &in)
     section.voltage = in.Optional(Voltage);
     section.threePhase = request.Has(Phases) && request.Chosen<int>(Phases) == 3;
     section.cosPhi = in.Optional(Cos);
+    section.efficiency = in.Optional(Efficiency);
     section.conductor = in.IsMaterial(u"aluminium") ? calc::Conductor::Aluminium : calc::Conductor::Copper;
     section.laying = request.Chosen<calc::Laying>(Laying);
     section.cores = request.Has(Cores) ? request.Chosen<int>(Cores) : 0;
@@ -24,6 +25,12 @@ calc::SectionRequest SectionRequestOf(const Request &request, const Texts &in)
     section.length = in.Optional(Length);
     section.maxDrop = in.Optional(MaxDrop);
     section.breaker = in.Optional(Breaker);
+    if (request.Has(Curve))
+        section.curve = request.Chosen<calc::Curve>(Curve);
+    section.ze = in.Optional(Ze);
+    section.ik = in.Optional(Ik);
+    section.cmin = in.Optional(Cmin);
+    section.conductorTemp = in.Optional(ConductorTemp);
     return section;
 }
 
@@ -78,6 +85,9 @@ void SectionFields(const calc::SectionFigures &f, char16_t separator, Result &re
     if (f.dropRow)
         write.Decimal(u"сечение по потере напряжения", area(*f.dropRow), kSectionDecimals, squareMillimetre,
                       Shown::OnItsLine);
+    constexpr Caption byFault = u"сечение по отключению КЗ";
+    if (f.faultRow)
+        write.Decimal(byFault, area(*f.faultRow), kSectionDecimals, squareMillimetre, Shown::OnItsLine);
     if (f.sectionRow == f.heatingRow) {
         write.Decimal(u"сечение", heatingArea, squareMillimetre);
         write.Decimal(u"допустимый ток", heatingPermissible, ampere);
@@ -92,6 +102,15 @@ void SectionFields(const calc::SectionFigures &f, char16_t separator, Result &re
         write.Empty();
         write.Empty();
     }
+    // With the supply's loop: the section by disconnection (in a batch here,
+    // after the drop) and the fault current at the section chosen.
+    if (f.faultRow) {
+        write.Decimal(byFault, area(*f.faultRow), kSectionDecimals, squareMillimetre, Shown::InBatch);
+        write.Number(u"ток однофазного КЗ", *f.faultCurrent, ampere);
+    } else {
+        write.Empty();
+        write.Empty();
+    }
 }
 
 
@@ -99,9 +118,17 @@ void SectionFields(const calc::SectionFigures &f, char16_t separator, Result &re
 void NameSectionError(const calc::Outcome &outcome, const calc::SectionRequest &section, Option load, Result &result)
 {
     using enum Option;
-    static constexpr std::array kOptions{Current, Voltage, Cos, Wires, Ambient, Length, MaxDrop, Breaker, Cores};  // by SectionInput
-    if (const std::optional<calc::SectionInput> input = calc::SectionErrorInput(outcome, section))
-        NameOption(*input == calc::SectionInput::Load ? load : kOptions[static_cast<std::size_t>(*input)], result);
+    // By SectionInput; the load and the supply are one of two options each.
+    static constexpr std::array kOptions{Current, Voltage, Cos, Wires, Ambient, Length, MaxDrop, Breaker, Cores, Efficiency, Ze, Cmin, ConductorTemp};
+    const std::optional<calc::SectionInput> input = calc::SectionErrorInput(outcome, section);
+    if (!input)
+        return;
+    if (*input == calc::SectionInput::Load)
+        NameOption(load, result);
+    else if (*input == calc::SectionInput::Supply)
+        NameOption(section.ze ? Ze : Ik, result);
+    else
+        NameOption(kOptions[static_cast<std::size_t>(*input)], result);
 }
 
 }  // namespace
