@@ -13,6 +13,7 @@
 #include "frontends/cli/Arguments.h"
 #include "frontends/cli/Calculation.h"
 #include "panels/DropPanel.h"
+#include "panels/FaultPanel.h"
 #include "panels/GaugePanel.h"
 #include "panels/HeaterPanel.h"
 #include "panels/SectionPanel.h"
@@ -51,7 +52,7 @@ QHash<QString, QString> CliValues(const QString &arguments, QString *error = nul
     return values;
 }
 
-// The design window's modes by their number, 1 to 4.
+// The design window's modes by their number, 1 to 5.
 DesignPanel *Mode(int mode)
 {
     if (QPushButton *button = W().ModeButtons()[static_cast<std::size_t>(mode - 1)]; button->isEnabled())
@@ -80,6 +81,13 @@ DesignPanel *EnterGoodInputs(int mode)
         Type(s->LengthField, QStringLiteral("40"));
         Type(s->BreakerField, QStringLiteral("10"));
         Click(s->InPipe);
+    } else if (auto *f = qobject_cast<FaultPanel *>(panel)) {
+        Type(f->VoltageField, QStringLiteral("230"));
+        Type(f->LengthField, QStringLiteral("40"));
+        Type(f->AreaField, QStringLiteral("2,5"));
+        Type(f->SupplyField, QStringLiteral("0,8"));
+        Type(f->BreakerField, QStringLiteral("16"));
+        Type(f->TimeField, QStringLiteral("0,1"));
     }
     return panel;
 }
@@ -139,7 +147,7 @@ private slots:
         QTest::addColumn<QString>("control");
         StartProgram();
         CreateDesignWindow();
-        for (int mode = 1; mode <= 4; ++mode) {
+        for (int mode = 1; mode <= 5; ++mode) {
             const DesignPanel *panel = EnterGoodInputs(mode);
             for (QWidget *control : Changeable(panel))
                 QTest::addRow("mode %d, %s", mode, qPrintable(control->objectName())) << mode << control->objectName();
@@ -188,6 +196,8 @@ private slots:
         QTest::newRow("drop, zero area") << 3 << "WireField" << "0";
         QTest::newRow("section, zero current") << 4 << "CurrentField" << "0";
         QTest::newRow("section, no section carries it") << 4 << "CurrentField" << "1000";
+        QTest::newRow("fault, zero area") << 5 << "AreaField" << "0";
+        QTest::newRow("fault, time not a number") << 5 << "TimeField" << "x";
     }
     void failedCalculationClearsTheAnswer()
     {
@@ -260,6 +270,13 @@ private slots:
         QTest::newRow("section, permitted drop") << 4 << "MaxDropField" << "x" << "Допустимая потеря (%)" + bad;
         QTest::newRow("section, wires") << 4 << "WiresField" << "x" << "Проводов в трубе" + bad;
         QTest::newRow("section, breaker read last") << 4 << "BreakerField" << "abc" << "Ток автомата (А)" + bad;
+        QTest::newRow("section, Ze read after the breaker") << 4 << "ZeField" << "x" << "Ze (Ом)" + bad;
+        QTest::newRow("fault, voltage") << 5 << "VoltageField" << "x" << "Напряжение (В)" + bad;
+        QTest::newRow("fault, PE") << 5 << "PeField" << "x" << "Сечение PE, PEN (мм кв.)" + bad;
+        QTest::newRow("fault, Ze") << 5 << "SupplyField" << "x" << "Ze (Ом)" + bad;
+        QTest::newRow("fault, breaker") << 5 << "BreakerField" << "0"
+                                        << "Ток автомата (А): НОМИНАЛЬНЫЙ ТОК АВТОМАТА ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ";
+        QTest::newRow("fault, time read last") << 5 << "TimeField" << "x" << "Время t (с)" + bad;
         // As the command line says it, in capitals.
         QTest::newRow("section, no section carries it")
             << 4 << "" << ""
@@ -381,7 +398,7 @@ private slots:
         QCOMPARE(W().size(), QSize(951, 680));
         QVERIFY(W().windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(QRect(0, 0, 1024, 728).contains(QRect(QPoint(36, 20), W().size())));
-        for (int mode = 1; mode <= 4; ++mode) {
+        for (int mode = 1; mode <= 5; ++mode) {
             DesignPanel *panel = EnterGoodInputs(mode);
             Click(panel->BitBtn1);
             QCOMPARE(panel->Working->geometry(), QRect(556, 20, 390, 630));
@@ -390,6 +407,7 @@ private slots:
             QVERIFY(panel->Working->viewport()->height() / panel->Working->fontMetrics().lineSpacing() >= 10);
             QVERIFY(!panel->Working->horizontalScrollBar()->isVisible());
         }
+        Click(W().Button4);
         DesignPanel *panel = W().Frame4;
         const QRect button = panel->BitBtn1->geometry(), warnings = panel->Warnings->geometry();
         W().resize(1200, 760);
