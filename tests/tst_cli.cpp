@@ -1379,7 +1379,8 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, result);
-        const cli::Invocation invocation = cli::ReadArguments(arguments + QStringList{"--explain"});
+        const QStringList explained = arguments + QStringList{"--explain"};  // the request holds views of them
+        const cli::Invocation invocation = cli::ReadArguments(explained);
         QCOMPARE(invocation.usageError, QString());
         const cli::Result computed = cli::Compute(invocation.request, u',', invocation.explain);
         QVERIFY(computed.computed);

@@ -39,7 +39,8 @@ bool Cleared(const DesignPanel *panel)
 // veltarin-calc's values for its arguments (split at blanks), by label, each with its unit; or its error.
 QHash<QString, QString> CliValues(const QString &arguments, QString *error = nullptr)
 {
-    const cli::Invocation invocation = cli::ReadArguments(arguments.split(u' ', Qt::SkipEmptyParts));
+    const QStringList words = arguments.split(u' ', Qt::SkipEmptyParts);  // the request holds views of them
+    const cli::Invocation invocation = cli::ReadArguments(words);
     const cli::Result result = cli::Compute(invocation.request, u',', false);
     if (error)
         *error = result.error;
