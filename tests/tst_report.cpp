@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -62,6 +63,17 @@ QString Run(const QString &program, const QStringList &arguments)
 
 // Blanks of any kind, line ends and no-break spaces too, as one blank.
 QString Flat(QString text) { return text.replace(QChar(0xa0), u' ').simplified(); }
+
+// Poppler's tools read a saved PDF back. The Windows run (under Wine) has
+// none: there the PDF is checked to be written, and its text is read on Linux.
+bool CanReadPdf()
+{
+#ifdef Q_OS_WIN
+    return !QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty();
+#else
+    return true;  // installed with the test suite: a missing tool fails
+#endif
+}
 
 // What `pdftotext -layout` reads from a PDF, flattened.
 QString PdfText(const QString &path) { return Flat(Run(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s})); }
@@ -223,6 +235,17 @@ QByteArray Read(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A PDF written whole: its text, fonts and page where they can be read.
+void CheckPdf(const QString &path, const Expected &expected)
+{
+    QVERIFY(Read(path).startsWith("%PDF-"));
+    if (!CanReadPdf())
+        return;
+    CheckPdfText(PdfText(path), expected);
+    CheckEmbeddedFonts(path);
+    QVERIFY(Run(u"pdfinfo"_s, {path}).contains(u"(A4)"_s));
+}
+
 QString TodaysName(int mode)
 {
     return W().ModeButtons()[static_cast<std::size_t>(mode)]->text() + u' '
@@ -282,9 +305,7 @@ private slots:
         QCOMPARE(pdf.proposed, TodaysName(mode) + u".pdf"_s);
         QVERIFY(pdf.russian);
         QCOMPARE(DesignError(), QString());
-        CheckPdfText(PdfText(base + u".pdf"_s), expected);
-        CheckEmbeddedFonts(base + u".pdf"_s);
-        QVERIFY(Run(u"pdfinfo"_s, {base + u".pdf"_s}).contains(u"(A4)"_s));
+        CheckPdf(base + u".pdf"_s, expected);
 
         QCOMPARE(Save(panel, kHtmlFilter, base + u".html"_s).folder, folder_->path());  // the folder chosen last
         const QByteArray html = Read(base + u".html"_s);
@@ -300,10 +321,9 @@ private slots:
                                           QPageLayout::Millimeter));
         QVERIFY(PrintOn(printer, page));
         QCOMPARE(WriteWhole(base + u"-direct.pdf"_s, PdfOf(page, {})), std::nullopt);
-        const QString printed = PdfText(base + u"-printed.pdf"_s);
-        QCOMPARE(printed, PdfText(base + u"-direct.pdf"_s));
-        CheckPdfText(printed, expected);
-        CheckEmbeddedFonts(base + u"-printed.pdf"_s);
+        CheckPdf(base + u"-printed.pdf"_s, expected);
+        if (CanReadPdf())
+            QCOMPARE(PdfText(base + u"-printed.pdf"_s), PdfText(base + u"-direct.pdf"_s));
     }
 
     // The section's document holds the table's column, the chosen row marked by a word.
