@@ -436,6 +436,14 @@ private slots:
     {
         DesignPanel *panel = Enter(0, {u"SizeList=#3"_s});
         Click(panel->BitBtn1);
+#ifdef Q_OS_WIN
+        if (QPrinter().outputFormat() != QPrinter::NativeFormat) {  // no printer installed (under Wine)
+            Click(panel->PrintButton);
+            QCOMPARE(DesignError(), kNoPrinter);
+            PressErrorOk();
+            return;
+        }
+#endif
         QString seen;
         AnswerModals([panel] { Click(panel->PrintButton); }, [&seen](QWidget *modal) {
             if (auto *dialog = qobject_cast<QPrintDialog *>(modal)) {

@@ -122,6 +122,12 @@ QString PrintWithDialog(QWidget *parent, const QString &html)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
+#ifdef Q_OS_WIN
+    // Without an installed printer Qt gives one that writes a PDF, which the
+    // system's dialog cannot show: it would close at once, and nothing print.
+    if (printer.outputFormat() != QPrinter::NativeFormat)
+        return kNoPrinter;
+#endif
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(u"PrintDialog"_s);
     if (dialog.exec() != QDialog::Accepted)

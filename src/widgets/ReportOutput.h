@@ -35,6 +35,9 @@ std::optional<ReportTarget> AskReportTarget(QWidget *parent, const QString &name
 QByteArray PdfOf(const QString &html, const QString &title);
 // The page on `printer`, on its paper and margins; whether the printer took it.
 bool PrintOn(QPrinter &printer, const QString &html);
+// The message where the system has no printer to print on (Windows; elsewhere
+// Qt's own dialog always offers printing into a file).
+inline const QString kNoPrinter = QStringLiteral("НЕТ ПРИНТЕРА: РАСЧЕТ МОЖНО СОХРАНИТЬ В PDF");
 // Asks for the printer in the system's dialog and prints the page there.
 // Empty when printed or cancelled, else the message that says it failed.
 QString PrintWithDialog(QWidget *parent, const QString &html);
