@@ -614,7 +614,7 @@ CASES = [
                   typed("100"), fill("Введите плотность тока (А/мм)", "1,27"), *result("10 ММ"), check_tree]),
     ("default error box", [fill("Введите плотность тока (А/мм)", "0"), press("Return"),
                            hear("Floating point division by zero"), press("Return"),
-                           hear(r"^Вельтарин \(v1\.3 Beta\)$")]),
+                           back_in_window(MAIN_TITLE, "Введите плотность тока (А/мм)", "text")]),
     ("fusing diameter", [*variant("Расчет диаметра провода при известной силе тока плавления",
                                   "Расчет диаметра провода при известной силе тока плавления"),
                          fill("Введите ток плавления провода", "10"), *result("0,345 ММ"), check_tree]),
