@@ -246,6 +246,23 @@ void CompareRun()
 
 QString Warned(const QString &warning) { return QStringLiteral("предупреждение: ") + warning + u'\n'; }
 
+// A table of batch lines of one command: the line after the command's name,
+// the batch's output line (`fields` of them, or an error) and the warning
+// without "предупреждение: строка 1: ".
+void CompareBatchLine(const char *command, qsizetype fields)
+{
+    QFETCH(QString, line);
+    QFETCH(QString, output);
+    QFETCH(QString, warning);
+    const Ran ran = RunCli({"--batch", "--separator", ","}, (QString::fromLatin1(command) + u' ' + line + u'\n').toStdString());
+    const bool failed = output.startsWith(QStringLiteral("ошибка: "));
+    QCOMPARE(ran.out, output + u'\n');
+    if (!failed)
+        QCOMPARE(output.count(u'\t') + 1, fields);
+    QCOMPARE(ran.err, warning.isEmpty() ? QString() : Warned(QStringLiteral("строка 1: ") + warning));
+    QCOMPARE(ran.status, failed ? 1 : 0);
+}
+
 const QString kFromNichromeTable =
     Warned("диаметр взят из таблицы нагревательных элементов для нихрома: для другого материала он не проверен");
 const QString kExplainAlone =
@@ -1018,16 +1035,7 @@ private slots:
         fails("a table with a load", "--table wires --current 1", "--table выводит таблицу: с ним задается только --material");
         fails("a table in a batch", "--table wires", "--table в строке пакета не задается");
     }
-    void section()
-    {
-        QFETCH(QString, line);
-        QFETCH(QString, output);
-        QFETCH(QString, warning);
-        const Ran ran = RunCli({"--batch", "--separator", ","}, ("section " + line + u'\n').toStdString());
-        QCOMPARE(ran.out, output + u'\n');
-        QCOMPARE(ran.err, warning.isEmpty() ? QString() : Warned(QStringLiteral("строка 1: ") + warning));
-        QCOMPARE(ran.status, output.startsWith(QStringLiteral("ошибка: ")) ? 1 : 0);
-    }
+    void section() { CompareBatchLine("section", 10); }
 
     // A section's values on lines of their own: the factors that apply, the
     // section by drop with a length; a failure, and a usage error.
@@ -1222,18 +1230,7 @@ private slots:
         fails("an own resistivity with an I²t", c16 + " --resistivity 0,0175 --alpha 0,004 --let-through 1000", calc::kNoPeFactor);
         fails("not a number", c16 + " --cmin abc", kBadNumber);
     }
-    void fault()
-    {
-        QFETCH(QString, line);
-        QFETCH(QString, output);
-        QFETCH(QString, warning);
-        const Ran ran = RunCli({"--batch", "--separator", ","}, ("fault " + line + u'\n').toStdString());
-        QCOMPARE(ran.out, output + u'\n');
-        if (!output.startsWith(QStringLiteral("ошибка: ")))
-            QCOMPARE(output.count(u'\t'), 8);  // nine fields
-        QCOMPARE(ran.err, warning.isEmpty() ? QString() : Warned(QStringLiteral("строка 1: ") + warning));
-        QCOMPARE(ran.status, output.startsWith(QStringLiteral("ошибка: ")) ? 1 : 0);
-    }
+    void fault() { CompareBatchLine("fault", 9); }
 
     // A fault's values on lines of their own, the verdicts in words; the
     // usage errors of its choices of exactly one.
