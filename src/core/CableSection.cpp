@@ -136,11 +136,13 @@ bool ReadRest(const SectionRequest &request, Stages &stages, SectionFigures &f, 
     return true;
 }
 
-// The supply's loop Ze or its fault current Ik0, c and θ, with a source.
-bool ReadFault(const SectionRequest &request, Stages &stages, FaultFigures &loop, Trace *trace)
+// The supply's loop Ze or its fault current Ik0, c and θ, into the loop
+// checked, if any.
+bool ReadFault(const SectionRequest &request, Stages &stages, FaultFigures *checked, Trace *trace)
 {
-    if (!ChecksFault(request))
+    if (!checked)
         return true;
+    FaultFigures &loop = *checked;
     Extended ik;
     if (request.ze ? !stages.Read({{*request.ze, loop.supplyLoop, u"Ze", kOhm}})
                    : !stages.Read({{*request.ik, ik, u"Ik0", kAmpere}}))
@@ -429,6 +431,12 @@ void ChooseSection(SectionFigures &f, FaultFigures *loop, bool threePhase, Trace
            u" мм кв.) наибольшая длина линии — " + NumberText(loop.maxLength, separator) + u" м";
 }
 
+// Whether the figures call for a warning, tested on the usual path without a call.
+bool Warned(const SectionFigures &f, const FaultFigures *loop)
+{
+    return (loop && WarnsOfSupply(*loop)) || (f.breaker && *f.breaker < f.current) || (f.length && *f.length < 0);
+}
+
 [[gnu::cold]] [[gnu::noinline]] Warnings SectionWarnings(const SectionFigures &f, const FaultFigures *loop, char16_t separator)
 {
     Warnings warnings;
@@ -498,14 +506,16 @@ SectionColumn LayingColumn(const SectionRequest &request, char16_t separator)
 
 namespace {
 
-// Reads, checks and computes into `result`; the outcome is the stages' to finish.
-void Run(const SectionRequest &request, Stages &stages, Trace *trace, char16_t separator, SectionOutcome &result)
+// Reads, checks and computes into `result`, with the fault at the far end
+// into `loop` where the supply's loop is given (null otherwise); the
+// outcome is the stages' to finish.
+void Run(const SectionRequest &request, Stages &stages, Trace *trace, char16_t separator, SectionOutcome &result,
+         FaultFigures *loop)
 {
     SectionFigures &f = result.figures;
     if (trace)
         RecordFormulas(request, *trace);
     Inputs in;
-    FaultFigures loop;
     if (!ReadLoad(request, stages, f, in, trace) || !ReadWires(request, stages, in, trace) || !ReadRest(request, stages, f, trace)
         || !ReadFault(request, stages, loop, trace))
         return;
@@ -518,8 +528,7 @@ void Run(const SectionRequest &request, Stages &stages, Trace *trace, char16_t s
     f.resistivity = ResistivityOf(request.conductor);
     if (const char16_t *problem = Problem(request, f, in))
         return stages.Report(problem);
-    const bool checksFault = ChecksFault(request);
-    if (const char16_t *problem = checksFault ? FaultProblem(request, f, loop) : nullptr)
+    if (const char16_t *problem = loop ? FaultProblem(request, f, *loop) : nullptr)
         return stages.Report(problem);
     if (column.error)
         return stages.Report(column.error);
@@ -538,12 +547,12 @@ void Run(const SectionRequest &request, Stages &stages, Trace *trace, char16_t s
             byHeating = SectionByHeating(f, needed, trace);
             if (byHeating && f.length)
                 byDrop = SectionByDrop(f, request.threePhase, trace);
-            if (byHeating && byDrop && checksFault) {
-                resistive = PrepareLoop(request, f, loop, trace);
-                byFault = resistive && SectionByFault(f, loop, trace);
+            if (byHeating && byDrop && loop) {
+                resistive = PrepareLoop(request, f, *loop, trace);
+                byFault = resistive && SectionByFault(f, *loop, trace);
             }
             if (byHeating && byDrop && byFault)
-                ChooseSection(f, checksFault ? &loop : nullptr, request.threePhase, trace);
+                ChooseSection(f, loop, request.threePhase, trace);
         }))
         return;
     if (!byHeating) {
@@ -556,9 +565,9 @@ void Run(const SectionRequest &request, Stages &stages, Trace *trace, char16_t s
         stages.Report(kHotResistivityNotPositive);
     } else if (!byFault) {
         stages.Report(kNoSectionByFault);
-        result.message = NoSectionByFault(loop, separator);
-    } else if (f.breaker || f.length) {  // what the warnings are about
-        result.warnings = SectionWarnings(f, checksFault ? &loop : nullptr, separator);
+        result.message = NoSectionByFault(*loop, separator);
+    } else if (Warned(f, loop)) {
+        result.warnings = SectionWarnings(f, loop, separator);
     }
 }
 
@@ -568,7 +577,12 @@ SectionOutcome CableSection(const SectionRequest &request, char16_t separator, T
 {
     SectionOutcome result;
     Stages stages(separator, trace);
-    Run(request, stages, trace, separator, result);
+    if (ChecksFault(request)) {
+        FaultFigures loop;  // made only where it is checked: the figures are large
+        Run(request, stages, trace, separator, result, &loop);
+    } else {
+        Run(request, stages, trace, separator, result, nullptr);
+    }
     result.outcome = stages.Finish();
     if (result.outcome.ending == Outcome::Ending::Reported && result.message.empty())
         result.message = result.outcome.text;

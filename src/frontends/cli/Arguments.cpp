@@ -247,6 +247,8 @@ void CheckHeater(const Request &request, Findings &findings)
 void CheckSectionFault(const Request &request, Findings &findings)
 {
     using enum Option;
+    if (!request.Has(Ze) && !request.Has(Ik) && !request.Has(Curve) && !request.Has(Cmin) && !request.Has(ConductorTemp))
+        return;  // the usual line: nothing of the fault at the far end
     Excluding(request, Ze, Ik, findings);
     const bool supplied = request.Has(Ze) || request.Has(Ik);
     const Option supply = request.Has(Ze) ? Ze : Ik;
