@@ -25,19 +25,12 @@ constexpr int kLowestAmbient = -5;
 constexpr int kHighestAmbient = 50;
 
 // The material list's resistivity of the conductor.
-Extended ResistivityOf(Conductor conductor)
-{
-    static const Extended copper = wire::DecimalConstant(MaterialRows(kConductorTable)[0].coefficient);
-    static const Extended aluminium = wire::DecimalConstant(MaterialRows(kConductorTable)[1].coefficient);
-    return conductor == Conductor::Copper ? copper : aluminium;
-}
+Extended ResistivityOf(Conductor conductor) { return CoefficientValue(kConductorTable, conductor == Conductor::Copper ? 0 : 1); }
 
 // The material list's temperature coefficient of the conductor.
 Extended AlphaOf(Conductor conductor)
 {
-    static const Extended copper = wire::DecimalConstant(MaterialRows(kTemperatureCoefficientTable)[0].coefficient);
-    static const Extended aluminium = wire::DecimalConstant(MaterialRows(kTemperatureCoefficientTable)[1].coefficient);
-    return conductor == Conductor::Copper ? copper : aluminium;
+    return CoefficientValue(kTemperatureCoefficientTable, conductor == Conductor::Copper ? 0 : 1);
 }
 
 // A number for the working's names and the messages, with a comma, which

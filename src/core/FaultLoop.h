@@ -47,8 +47,8 @@ struct FaultRequest {
     Text length;                  // L, m, one way
     Text area;                    // S, mm², the phase conductor
     std::optional<Text> peArea;   // Spe, mm², PE or PEN; default S
-    Text resistivity;             // p at 18 °C, from the material list or given
-    Text alpha;                   // a, 1/°C
+    NumberInput resistivity = Text{};  // p at 18 °C, from the material list or given
+    NumberInput alpha = Text{};        // a, 1/°C
     // Copper or aluminium from the list, whose k the table gives; nullopt for
     // another material or a resistivity of one's own.
     std::optional<Conductor> conductor = Conductor::Copper;
