@@ -240,14 +240,15 @@ Extended Needed(const SectionFigures &f, Trace *trace)
     trace.Value(u"k4", Extended(f.fourCores) / 100);
 }
 
-// kt and k = kN × k4 × kt.
-void ComputeFactors(SectionFigures &f, int reference, Trace *trace)
+// kt and k = kN × k4 × kt; kt is 1 without an ambient temperature given,
+// which is then the table's own.
+void ComputeFactors(SectionFigures &f, int reference, bool ambientGiven, Trace *trace)
 {
     Record(trace, u"t0", reference, kDegrees);
     if (trace)
         trace->Value(u"sqrt((65 − t) / (65 − t0))",
                      sqrt((Extended(kConductorTemperature) - f.ambient) / Extended(kConductorTemperature - reference)));
-    f.temperature = TemperatureFactor(f.ambient, reference);
+    f.temperature = ambientGiven ? TemperatureFactor(f.ambient, reference) : 100;
     Record(trace, u"kt", Extended(f.temperature) / 100);
     f.factor = FromMillionths<Extended>(f.Factor());
     Record(trace, u"k = kN × k4 × kt", f.factor);
@@ -535,7 +536,7 @@ void Run(const SectionRequest &request, Stages &stages, Trace *trace, char16_t s
             }
             if (trace)
                 RecordColumn(f, *trace);
-            ComputeFactors(f, reference, trace);
+            ComputeFactors(f, reference, request.ambient.has_value(), trace);
             needed = Needed(f, trace);
             byHeating = SectionByHeating(f, needed, trace);
             if (byHeating && f.length)
