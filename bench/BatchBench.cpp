@@ -1,6 +1,6 @@
 // The command line's batch mode, the whole process timed on files of lines:
 //   - 10^5 lines of every calculation of the windows, then 10^5 lines of
-//     gauges, heaters, voltage drops and sections, with some errors among
+//     gauges, heaters, voltage drops, sections and fault loops, with some errors among
 //     them: the median rate over several runs, start-up included;
 //   - 10^5 lines of the eight calculations against awk computing the same
 //     formulas from the same numbers and printing them with "%.15g": CPU
@@ -8,7 +8,9 @@
 //     program's fastest run, and their ratio;
 //   - 10^5 section lines against 10^5 voltage drop lines of the same shapes
 //     (the same number of options, with and without a voltage, a length, a
-//     material), measured the same way.
+//     material), measured the same way;
+//   - 10^5 fault-loop lines against 10^5 voltage drop lines of the same
+//     shapes (as many options, one or three phases), measured the same way.
 //
 //   bench_batch <veltarin-calc> <awk> [backend label]
 
@@ -49,7 +51,7 @@ const char *const kCalculations[] = {
     "# a comment",
 };
 
-// Gauges both ways, heaters (one with its coil), drops and sections, and lines that fail.
+// Gauges both ways, heaters (one with its coil), drops, sections, fault loops, and lines that fail.
 const char *const kNewCalculations[] = {
     "gauge --awg 24 --material медь",
     "gauge --swg 18",
@@ -66,6 +68,8 @@ const char *const kNewCalculations[] = {
     "heater --power 2000 --voltage 220",
     "gauge --to swg --diameter 20",
     "section --current 1000 --laying open",
+    "fault --voltage 230 --length 40 --area 2,5 --ze 0,8 --breaker 16",
+    "fault --voltage 400 --phases 3 --length 60 --area 4 --ik 500 --trip-current 100 --time 0,4",
     "# a comment",
 };
 
@@ -185,6 +189,37 @@ void DropAndSectionLines(int line, std::string &drop, std::string &section)
     default:
         drop = "drop --current " + current + " --length " + length + " --area " + area + " --material aluminium";
         section = "section --current " + current + " --laying ground --cores 3 --material aluminium";
+        break;
+    }
+}
+
+// Line `line` of the drop and of the fault-loop mix: the same shapes (as
+// many options, one or three phases), with numbers that change from line to
+// line, the runs of a house on a breaker of 16 A or a fuse (every line
+// computes, no drop is above 5 %).
+void DropAndFaultLines(int line, std::string &drop, std::string &fault)
+{
+    const std::string current = Hundredths(100 + line * 7 % 2400);  // 1 to 24.99 A
+    const std::string length = std::to_string(5 + line % 25);      // 5 to 29 m
+    const std::string area = Hundredths(250 + line % 8 * 50);       // 2.5 to 6 mm²
+    const std::string ze = Hundredths(10 + line % 40);              // 0.1 to 0.49 Ω
+    const std::string start = " --length " + length + " --area " + area;
+    switch (line % 4) {
+    case 0:
+        drop = "drop --current " + current + start + " --voltage 230 --material copper";
+        fault = "fault --voltage 230" + start + " --ze " + ze + " --breaker 16";
+        break;
+    case 1:
+        drop = "drop --current " + current + start + " --phases 3 --voltage 400 --material copper";
+        fault = "fault --voltage 400 --phases 3" + start + " --ik 500 --breaker 16";
+        break;
+    case 2:
+        drop = "drop --current " + current + start + " --voltage 230 --material copper";
+        fault = "fault --voltage 230" + start + " --ze " + ze + " --trip-current " + current;
+        break;
+    default:
+        drop = "drop --current " + current + start + " --phases 3 --voltage 400 --material copper";
+        fault = "fault --voltage 230" + start + " --ze " + ze + " --breaker 16 --time 0.4";
         break;
     }
 }
@@ -350,7 +385,7 @@ int main(int argc, char *argv[])
     };
     bench::PrintRateRow("veltarin-calc --batch, 10⁵ lines" + backend, kLines / medianSeconds(BatchFile(kCalculations)),
                         "lines", kLines / 2.0);
-    bench::PrintRateRow("veltarin-calc --batch, 10⁵ lines of gauge, heater, drop, section" + backend,
+    bench::PrintRateRow("veltarin-calc --batch, 10⁵ lines of gauge, heater, drop, section, fault" + backend,
                         kLines / medianSeconds(BatchFile(kNewCalculations)), "lines", kLines / 2.0);
 
     // Every line of the mixes computes: status 0.
@@ -363,5 +398,8 @@ int main(int argc, char *argv[])
     const FilePair runs = LineFiles(DropAndSectionLines);  // the drops, then the sections
     PrintCpuComparison("veltarin-calc --batch, CPU time per section line vs per drop line of the same shape" + backend,
                        {batch, runs.second}, {batch, runs.first});
+    const FilePair loops = LineFiles(DropAndFaultLines);  // the drops, then the fault loops
+    PrintCpuComparison("veltarin-calc --batch, CPU time per fault line vs per drop line of the same shape" + backend,
+                       {batch, loops.second}, {batch, loops.first});
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "frontends/cli/TextOutput.h"
 #include "frontends/cli/Utf8.h"
 #include "core/CableSection.h"
+#include "core/FaultLoop.h"
 #include "core/Heater.h"
 #include "panels/CurrentPanel.h"
 #include "panels/DiameterAreaPanel.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <array>
 #include <cstdlib>
 #include <sstream>
 #ifndef _WIN32
@@ -243,6 +245,23 @@ void CompareRun()
 }
 
 QString Warned(const QString &warning) { return QStringLiteral("предупреждение: ") + warning + u'\n'; }
+
+// A table of batch lines of one command: the line after the command's name,
+// the batch's output line (`fields` of them, or an error) and the warning
+// without "предупреждение: строка 1: ".
+void CompareBatchLine(const char *command, qsizetype fields)
+{
+    QFETCH(QString, line);
+    QFETCH(QString, output);
+    QFETCH(QString, warning);
+    const Ran ran = RunCli({"--batch", "--separator", ","}, (QString::fromLatin1(command) + u' ' + line + u'\n').toStdString());
+    const bool failed = output.startsWith(QStringLiteral("ошибка: "));
+    QCOMPARE(ran.out, output + u'\n');
+    if (!failed)
+        QCOMPARE(output.count(u'\t') + 1, fields);
+    QCOMPARE(ran.err, warning.isEmpty() ? QString() : Warned(QStringLiteral("строка 1: ") + warning));
+    QCOMPARE(ran.status, failed ? 1 : 0);
+}
 
 const QString kFromNichromeTable =
     Warned("диаметр взят из таблицы нагревательных элементов для нихрома: для другого материала он не проверен");
@@ -921,6 +940,31 @@ private slots:
         row("a drop within the section by heating", "--current 16 --laying pipe --voltage 230 --length 5", "16\t1\t1\t16\t1\t16\t2,8\t1,21739130434783");
         row("a negative length", "--current 16 --laying pipe --voltage 230 --length -10",
             "16\t1\t1\t16\t1\t16\t-5,6\t-2,43478260869565", "отрицательное значение: длина = -10 м");
+        // A motor's rated power with its efficiency: the current it draws.
+        const char *motor = "--power 11000 --voltage 400 --phases 3 --cos 0,85 --laying air";
+        row("a motor of 11 kW, η 0,875", (std::string(motor) + " --efficiency 0,875").c_str(), "21,3474049112131\t1\t2,5\t25\t2,5\t25\t\t");
+        row("a motor of 11 kW, no η", motor, "18,6789792973114\t1\t1,5\t19\t1,5\t19\t\t");
+        row("a motor of 11 kW, η 1", (std::string(motor) + " --efficiency 1").c_str(), "18,6789792973114\t1\t1,5\t19\t1,5\t19\t\t");
+        // With the supply's loop: the section by disconnection and Ik at the section chosen.
+        const auto supplied = [](const char *name, const char *line, const char *output, const char *warning = "") {
+            QTest::newRow(name) << QString::fromUtf8(line) << QString::fromUtf8(output) << QString::fromUtf8(warning);
+        };
+        supplied("the disconnection moves the section up", "--current 16 --laying pipe --wires 3 --voltage 230 --length 25 --breaker 16 --ze 0,8",
+                 "16\t1\t1,5\t17\t2,5\t25\t5,6\t2,43478260869565\t2,5\t189,175851291331");
+        supplied("drop and disconnection agree", "--current 16 --laying pipe --wires 3 --voltage 230 --length 40 --breaker 16 --ze 0,8",
+                 "16\t1\t1,5\t17\t4\t35\t5,6\t2,43478260869565\t4\t189,175851291331");
+        supplied("the drop decides, Ik0 and curve B", "--current 10 --laying open --voltage 230 --length 40 --breaker 16 --ik 300 --curve B",
+                 "10\t1\t1\t17\t1,5\t23\t9,33333333333333\t4,05797101449275\t1\t122,636143893076");
+        supplied("the drop recomputed at the section by disconnection",
+                 "--current 16 --laying pipe --wires 3 --voltage 230 --length 1000 --max-drop 50 --breaker 16 --ze 0,3",
+                 "16\t1\t1,5\t17\t70\t210\t8\t3,47826086956522\t70\t193,11502938707");
+        supplied("three phases, aluminium at 90 °C, c 0,95",
+                 "--current 16 --laying pipe --wires 3 --voltage 400 --phases 3 --length 60 --breaker 16 --ze 0,8 --cmin 0,95 "
+                 "--conductor-temp 90 --material aluminium",
+                 "16\t1\t2,5\t19\t10\t47\t4,6723802584978\t1,16809506462445\t10\t177,745025487897");
+        supplied("extra-low voltage", "--current 16 --laying open --voltage 12 --length 10 --breaker 16 --ik 1000",
+                 "16\t1\t1\t17\t10\t80\t0,56\t4,66666666666667\t10\t223,964165733483",
+                 "фазное напряжение 12 В не больше 50 В: сверхнизкое напряжение, проверка отключения КЗ к нему не относится");
         const QString error = QStringLiteral("ошибка: ");
         const auto fails = [&error](const char *name, const char *line, const QString &message) {
             QTest::newRow(name) << QString::fromUtf8(line) << error + message << QString();
@@ -956,6 +1000,31 @@ private slots:
         fails("nichrome", "--current 1 --laying open --material нихром",
               "материала «нихром» нет в списке команды section; есть: Медь (copper), Алюминий (aluminium)");
         fails("power without voltage", "--power 1 --laying open", "с --power нужен --voltage");
+        fails("no section trips: the longest line",
+              "--current 16 --laying pipe --wires 3 --voltage 230 --length 3000 --max-drop 100 --breaker 16 --ze 0,3",
+              "нет сечения, при котором автомат отключает КЗ в конце линии: у наибольшего сечения в столбце (150 мм кв.) "
+              "наибольшая длина линии — 2735,69023569024 м");
+        fails("no section trips: not even at the start", "--current 16 --laying pipe --wires 3 --voltage 230 --length 10 --breaker 16 --ze 1,5",
+              "нет сечения, при котором автомат отключает КЗ в конце линии: автомат не срабатывает даже в начале линии "
+              "(Zs,max = 1,4375 Ом не больше Ze = 1,5 Ом)");
+        failsAt("Ze 0", "--current 16 --laying open --voltage 230 --length 40 --breaker 16 --ze 0", "--ze", calc::kSupplyLoopNotPositive);
+        failsAt("Ik0 0", "--current 16 --laying open --voltage 230 --length 40 --breaker 16 --ik 0", "--ik", calc::kSupplyCurrentNotPositive);
+        failsAt("c 2", "--current 16 --laying open --voltage 230 --length 40 --breaker 16 --ze 0,8 --cmin 2", "--cmin", calc::kCminOutOfRange);
+        failsAt("η 0", "--power 11000 --voltage 400 --cos 0,85 --efficiency 0 --laying air", "--efficiency", calc::kEfficiencyOutOfRange);
+        failsAt("η 1,5", "--power 11000 --voltage 400 --cos 0,85 --efficiency 1,5 --laying air", "--efficiency", calc::kEfficiencyOutOfRange);
+        failsAt("η abc", "--power 11000 --voltage 400 --cos 0,85 --efficiency abc --laying air", "--efficiency", kBadNumber);
+        fails("η of a current", "--current 16 --efficiency 0,9 --laying open", "--efficiency задается только с --power");
+        fails("Ze without a breaker", "--current 16 --laying open --voltage 230 --length 40 --ze 0,8", "с --ze нужен --breaker");
+        fails("Ik0 without a length", "--current 16 --laying open --voltage 230 --breaker 16 --ik 300", "с --ik нужен --length");
+        fails("Ze and Ik0", "--current 16 --laying open --voltage 230 --length 40 --breaker 16 --ze 0,8 --ik 100",
+              "заданы и --ze, и --ik: нужен только один из них");
+        fails("a curve without the supply", "--current 16 --laying open --voltage 230 --length 40 --breaker 16 --curve B",
+              "--curve задается только с --ze или --ik");
+        fails("c without the supply", "--current 16 --laying open --breaker 16 --cmin 0,95", "--cmin задается только с --ze или --ik");
+        fails("θ without the supply", "--current 16 --laying open --conductor-temp 90", "--conductor-temp задается только с --ze или --ik");
+        fails("curve A", "--current 16 --laying open --voltage 230 --length 40 --breaker 16 --ze 0,8 --curve A",
+              "у параметра --curve нет значения «A»: есть B, C, D");
+        fails("a table with the supply", "--table wires --ze 1", "--table выводит таблицу: с ним задается только --material");
         fails("no load", "--laying open", "не задан ни --current, ни --power: нужен один из них");
         fails("no laying", "--current 1", "не задан параметр --laying");
         fails("current and power", "--current 1 --power 1 --voltage 1 --laying open", "заданы и --current, и --power: нужен только один из них");
@@ -970,16 +1039,7 @@ private slots:
         fails("a table with a load", "--table wires --current 1", "--table выводит таблицу: с ним задается только --material");
         fails("a table in a batch", "--table wires", "--table в строке пакета не задается");
     }
-    void section()
-    {
-        QFETCH(QString, line);
-        QFETCH(QString, output);
-        QFETCH(QString, warning);
-        const Ran ran = RunCli({"--batch", "--separator", ","}, ("section " + line + u'\n').toStdString());
-        QCOMPARE(ran.out, output + u'\n');
-        QCOMPARE(ran.err, warning.isEmpty() ? QString() : Warned(QStringLiteral("строка 1: ") + warning));
-        QCOMPARE(ran.status, output.startsWith(QStringLiteral("ошибка: ")) ? 1 : 0);
-    }
+    void section() { CompareBatchLine("section", 10); }
 
     // A section's values on lines of their own: the factors that apply, the
     // section by drop with a length; a failure, and a usage error.
@@ -1013,6 +1073,15 @@ private slots:
                                                                       "допустимый ток сечения по нагреву\t14,52\tА\nсечение\t0,5\tмм кв.\n"
                                                                       "допустимый ток\t14,52\tА\n"
                                                                    << "";
+        QTest::newRow("the section by disconnection, Ik")
+            << QStringList{"section", "--current", "16", "--laying", "pipe", "--wires", "3", "--voltage", "230", "--length", "25",
+                           "--breaker", "16", "--ze", "0,8"}
+            << 0
+            << "расчетный ток\t16\tА\nкоэффициент kt (температура среды)\t1\nпоправочный коэффициент k\t1\nсечение по нагреву\t1,5\tмм кв.\n"
+               "допустимый ток сечения по нагреву\t17\tА\nсечение по потере напряжения\t1,5\tмм кв.\nсечение по отключению КЗ\t2,5\tмм кв.\n"
+               "сечение\t2,5\tмм кв.\nдопустимый ток\t25\tА\nпадение напряжения\t5,6\tВ\nпадение в процентах\t2,43478260869565\t%\n"
+               "ток однофазного КЗ\t189,175851291331\tА\n"
+            << "";
         QTest::newRow("no laying") << QStringList{"section", "--power", "1", "--voltage", "1"} << 2 << "" << Usage("не задан параметр --laying");
         QTest::newRow("no working of a table") << QStringList{"section", "--table", "cables", "--explain"} << 2 << "" << Usage(kExplainAlone);
     }
@@ -1139,6 +1208,166 @@ private slots:
         for (const QString &line : ran.out.split(u'\n', Qt::SkipEmptyParts))
             factors += line.section(u'\t', 1, 1) + u'\n';
         QCOMPARE(factors, expected);
+    }
+
+    // The fault at the far end, each a batch line: Zл, Zs, Ik, Ia, the
+    // disconnection, Zs,max, Lmax, Smin and the thermal withstand; then the
+    // errors of the calculation, which a batch reports on its line.
+    void fault_data()
+    {
+        QTest::addColumn<QString>("line");     // after "fault "
+        QTest::addColumn<QString>("output");   // the batch's line
+        QTest::addColumn<QString>("warning");  // without "предупреждение: строка 1: "
+        const auto row = [](const char *name, const QString &line, const char *output, const char *warning = "") {
+            QTest::newRow(name) << line << QString::fromUtf8(output) << QString::fromUtf8(warning);
+        };
+        const QString c16 = QStringLiteral("--voltage 230 --length 40 --area 2,5 --ze 0,8 --breaker 16");
+        const QString b16 = c16 + QStringLiteral(" --curve B");
+        row("C16: not ensured", c16, "0,66528\t1,46528\t156,966586590959\t160\tнет\t1,4375\t38,3297258297258\t\t");
+        row("B16 at c 0,95: Zs,max 2,73125", b16 + " --cmin 0,95", "0,66528\t1,46528\t149,118257261411\t80\tда\t2,73125\t116,116522366522\t\t");
+        row("a PEN of a smaller section", "--voltage 230 --length 50 --area 25 --pe-area 16 --ze 0,3 --breaker 63 --curve B",
+            "0,10654875\t0,40654875\t565,737811271096\t315\tда\t0,73015873015873\t201,860054744298\t\t");
+        row("three phases: U0 = U / sqrt(3)", "--voltage 400 --phases 3 --length 60 --area 4 --ze 0,5 --breaker 20 --curve B",
+            "0,6237\t1,1237\t205,517582696316\t100\tда\t2,3094010767585\t174,064557648726\t\t");
+        row("a fuse by its trip current, Ik0", "--voltage 230 --length 30 --area 4 --ik 500 --trip-current 100",
+            "0,31185\t0,77185\t297,985359849712\t100\tда\t2,3\t177,008177008177\t\t");
+        row("aluminium at 90 °C", "--voltage 230 --length 30 --area 4 --ik 500 --trip-current 100 --material алюминий --conductor-temp 90",
+            "0,542892\t1,002892\t229,336758095588\t100\tда\t2,3\t101,677681748856\t\t");
+        row("an own resistivity", "--voltage 230 --length 10 --area 2,5 --resistivity 0,0175 --alpha 0,004 --ze 0,8 --breaker 16 --curve B",
+            "0,16632\t0,96632\t238,016392085438\t80\tда\t2,875\t124,7594997595\t\t");
+        row("iron: no k needed without a time", c16 + " --material железо",
+            "5,3352\t6,1352\t37,4885904289999\t160\tнет\t1,4375\t4,7795771479982\t\t");
+        row("the fault at the line's start", "--voltage 230 --length 0 --area 2,5 --ze 0,8 --breaker 16 --curve B",
+            "0\t0,8\t287,5\t80\tда\t2,875\t124,7594997595\t\t");
+        row("withstands by the time", b16 + " --time 0,1",
+            "0,66528\t1,46528\t156,966586590959\t80\tда\t2,875\t124,7594997595\t0,43162776536476\tда");
+        row("does not withstand the I²t", b16 + " --let-through 100000",
+            "0,66528\t1,46528\t156,966586590959\t80\tда\t2,875\t124,7594997595\t2,74980666101598\tнет");
+        row("a PE below table 1.7.5, XLPE for 5 s", "--voltage 230 --length 40 --area 1,5 --pe-area 1 --ze 0,8 --breaker 10 --curve B --time 5 "
+            "--insulation xlpe",
+            "1,386\t2,186\t105,215004574565\t50\tда\t4,6\t109,66810966811\t1,64523008728447\tнет",
+            "сечение PE 1 мм кв. меньше наименьшего по ПУЭ табл. 1.7.5 для фазного сечения 1,5 мм кв.: 1,5 мм кв.");
+        row("extra-low voltage", "--voltage 36 --length 10 --area 2,5 --ze 0,1 --breaker 16 --curve B",
+            "0,16632\t0,26632\t135,175728446981\t80\tда\t0,45\t21,043771043771\t\t",
+            "фазное напряжение 36 В не больше 50 В: сверхнизкое напряжение, проверка отключения КЗ к нему не относится");
+        row("a large section's reactance", "--voltage 400 --phases 3 --length 100 --area 150 --ze 0,05 --breaker 250",
+            "0,02772\t0,07772\t2971,4373092621\t2500\tда\t0,0923760430703401\t152,87172824798\t\t",
+            "сечение больше 120 мм кв.: реактивное сопротивление линии, здесь не учтенное, уже не мало — ток КЗ завышен");
+        row("not even at the start", "--voltage 230 --length 10 --area 2,5 --ze 2 --breaker 16",
+            "0,16632\t2,16632\t106,170833487204\t160\tнет\t1,4375\t0\t\t",
+            "защита не срабатывает даже в начале линии: Zs,max = 1,4375 Ом не больше Ze = 2 Ом");
+        // An error names the option it is about.
+        const auto fails = [](const char *name, const QString &line, const char *option, const char16_t *message) {
+            QTest::newRow(name) << line << QStringLiteral("ошибка: ") + QString::fromUtf8(option) + QStringLiteral(": ") + QString::fromUtf16(message)
+                                << QString();
+        };
+        fails("U 0", "--voltage 0 --length 40 --area 2,5 --ze 0,8 --breaker 16", "--voltage", calc::kVoltageNotPositive);
+        QTest::newRow("L below 0") << "--voltage 230 --length -1 --area 2,5 --ze 0,8 --breaker 16"
+                                   << QStringLiteral("ошибка: --length: ") + QString::fromUtf16(calc::kLengthNegative)
+                                   << "отрицательное значение параметра --length: -1";
+        fails("S 0", "--voltage 230 --length 40 --area 0 --ze 0,8 --breaker 16", "--area", calc::kAreaNotPositive);
+        fails("Spe 0", c16 + " --pe-area 0", "--pe-area", calc::kPeAreaNotPositive);
+        fails("Ze 0", "--voltage 230 --length 40 --area 2,5 --ze 0 --breaker 16", "--ze", calc::kSupplyLoopNotPositive);
+        fails("Ik0 0", "--voltage 230 --length 40 --area 2,5 --ik 0 --breaker 16", "--ik", calc::kSupplyCurrentNotPositive);
+        fails("In 0", "--voltage 230 --length 40 --area 2,5 --ze 0,8 --breaker 0", "--breaker", calc::kBreakerNotPositive);
+        fails("Ia 0", "--voltage 230 --length 40 --area 2,5 --ze 0,8 --trip-current 0", "--trip-current", calc::kTripCurrentNotPositive);
+        fails("t 0", c16 + " --time 0", "--time", calc::kTimeNotPositive);
+        fails("E 0", c16 + " --let-through 0", "--let-through", calc::kLetThroughNotPositive);
+        fails("c 0", c16 + " --cmin 0", "--cmin", calc::kCminOutOfRange);
+        fails("c 1,01", c16 + " --cmin 1,01", "--cmin", calc::kCminOutOfRange);
+        fails("p 0", c16 + " --resistivity 0 --alpha 0,004", "--resistivity", calc::kResistivityNotPositive);
+        fails("pθ below 0", c16 + " --conductor-temp -300", "--conductor-temp", calc::kHotResistivityNotPositive);
+        fails("iron with a time", c16 + " --material железо --time 0,1", "--time", calc::kNoPeFactor);
+        fails("an own resistivity with an I²t", c16 + " --resistivity 0,0175 --alpha 0,004 --let-through 1000", "--let-through", calc::kNoPeFactor);
+        fails("not a number", c16 + " --cmin abc", "--cmin", kBadNumber);
+    }
+    void fault() { CompareBatchLine("fault", 9); }
+
+    // A fault's values on lines of their own, the verdicts in words; the
+    // usage errors of its choices of exactly one.
+    void faultLines_data()
+    {
+        AddRunColumns();
+        const QStringList c16 = {"fault", "--voltage", "230", "--length", "40", "--area", "2,5", "--ze", "0,8", "--breaker", "16"};
+        const QString loop = QStringLiteral("сопротивление петли линии\t0,66528\tОм\nсопротивление петли\t1,46528\tОм\n"
+                                            "ток однофазного КЗ\t156,966586590959\tА\n");
+        QTest::newRow("C16, the worked example")
+            << c16 << 0
+            << loop + "ток срабатывания защиты\t160\tА\nотключение\tне обеспечено\nнаибольшее сопротивление петли\t1,4375\tОм\n"
+                      "наибольшая длина линии\t38,3297258297258\tм\n"
+            << "";
+        QTest::newRow("B16 with a time")
+            << c16 + QStringList{"--curve", "B", "--time", "0,1", "--insulation", "pvc"} << 0
+            << loop + "ток срабатывания защиты\t80\tА\nотключение\tобеспечено\nнаибольшее сопротивление петли\t2,875\tОм\n"
+                      "наибольшая длина линии\t124,7594997595\tм\nнаименьшее сечение PE\t0,43162776536476\tмм кв.\n"
+                      "термическая стойкость PE\tобеспечена\n"
+            << "";
+        QTest::newRow("B16, the I²t not withstood")
+            << c16 + QStringList{"--curve", "B", "--let-through", "100000"} << 0
+            << loop + "ток срабатывания защиты\t80\tА\nотключение\tобеспечено\nнаибольшее сопротивление петли\t2,875\tОм\n"
+                      "наибольшая длина линии\t124,7594997595\tм\nнаименьшее сечение PE\t2,74980666101598\tмм кв.\n"
+                      "термическая стойкость PE\tне обеспечена\n"
+            << "";
+        QTest::newRow("an error") << c16 + QStringList{"--cmin", "0"} << 1 << "" << "--cmin: " + QString::fromUtf16(calc::kCminOutOfRange) + u'\n';
+        const QStringList line = {"fault", "--voltage", "230", "--length", "40", "--area", "2,5"};
+        const auto usage = [](const char *name, const QStringList &arguments, const QString &message) {
+            QTest::newRow(name) << arguments << 2 << "" << Usage(message);
+        };
+        usage("no supply", line + QStringList{"--breaker", "16"}, "не задан ни --ze, ни --ik: нужен один из них");
+        usage("Ze and Ik0", line + QStringList{"--ze", "0,8", "--ik", "300", "--breaker", "16"}, "заданы и --ze, и --ik: нужен только один из них");
+        usage("no device", line + QStringList{"--ze", "0,8"}, "не задан ни --breaker, ни --trip-current: нужен один из них");
+        usage("a breaker and a trip current", c16 + QStringList{"--trip-current", "100"},
+              "заданы и --breaker, и --trip-current: нужен только один из них");
+        usage("a time and an I²t", c16 + QStringList{"--time", "0,1", "--let-through", "1000"},
+              "заданы и --time, и --let-through: нужен только один из них");
+        usage("a curve of a trip current", line + QStringList{"--ze", "0,8", "--trip-current", "100", "--curve", "C"},
+              "--curve задается только с --breaker");
+        usage("an insulation without a time", c16 + QStringList{"--insulation", "xlpe"}, "--insulation задается только с --time или --let-through");
+        usage("curve K", c16 + QStringList{"--curve", "K"}, "у параметра --curve нет значения «K»: есть B, C, D");
+        usage("paper insulation", c16 + QStringList{"--insulation", "paper", "--time", "1"},
+              "у параметра --insulation нет значения «paper»: есть pvc, xlpe, rubber");
+        usage("a resistivity without its alpha", c16 + QStringList{"--resistivity", "0,0175"}, "--resistivity и --alpha задаются вместе");
+        usage("a material and an alpha", c16 + QStringList{"--material", "медь", "--alpha", "0,004"},
+              "задайте либо --material, либо --resistivity и --alpha");
+        usage("no voltage", {"fault", "--length", "40", "--area", "2,5", "--ze", "0,8", "--breaker", "16"}, "не задан параметр --voltage");
+        usage("a diameter", c16 + QStringList{"--diameter", "1"}, "команда fault не принимает параметр --diameter");
+    }
+    void faultLines() { CompareRun(); }
+
+    // The factor k of every cell of the table, by material and
+    // insulation, PVC above 300 mm² apart: with E = k × k × 100 A²·s,
+    // Smin = sqrt(E) / k is exactly 10 mm².
+    void faultPeFactors()
+    {
+        struct Conductor {
+            const char *material;
+            std::array<int, 3> k;  // pvc, xlpe, rubber
+            int pvcAbove300;
+        };
+        const Conductor conductors[] = {{"медь", {115, 143, 141}, 103}, {"алюминий", {76, 94, 93}, 68}};
+        const char *insulations[] = {"pvc", "xlpe", "rubber"};
+        QString lines;
+        int cells = 0;
+        const auto add = [&](const char *material, const char *insulation, const char *area, int k) {
+            lines += QStringLiteral("fault --voltage 230 --length 10 --area 400 --pe-area %1 --ze 0,1 --breaker 16 --material %2 "
+                                    "--insulation %3 --let-through %4\n")
+                         .arg(QString::fromLatin1(area), QString::fromUtf8(material), QString::fromLatin1(insulation))
+                         .arg(k * k * 100);
+            ++cells;
+        };
+        for (const Conductor &conductor : conductors) {
+            for (std::size_t i = 0; i < 3; ++i) {
+                add(conductor.material, insulations[i], "300", conductor.k[i]);
+                add(conductor.material, insulations[i], "301", i == 0 ? conductor.pvcAbove300 : conductor.k[i]);
+            }
+        }
+        const Ran ran = RunCli({"--batch", "--separator", ","}, lines.toStdString());
+        QCOMPARE(ran.status, 0);
+        const QStringList printed = ran.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(printed.size(), cells);
+        for (const QString &line : printed)
+            QCOMPARE(line.section(u'\t', 7, 8), QStringLiteral("10\tда"));
+        QCOMPARE(cells, 12);
     }
 
     // Warnings go to standard error and leave the result and the status alone.
@@ -1319,6 +1548,24 @@ private slots:
                                              "S = 1,5 мм кв.", "p = 0,0175 Ом·мм кв./м", "R1 = 0,233333333333333 Ом", "k = 2",
                                              "ΔU = 4,66666666666667 В", "Pп = 46,6666666666667 Вт"};
     }
+    // The fault's working: the formulas, the values read, each step, the verdict.
+    void explainFault()
+    {
+        const QStringList arguments = {"fault", "--voltage", "230", "--length", "40", "--area", "2,5", "--ze", "0,8", "--breaker", "16"};
+        const Ran plain = RunCli(arguments);
+        const Ran explained = RunCli(arguments + QStringList{"--explain"});
+        QString expected;
+        for (const char *line : {"pθ = ((θ − 18) × a + 1) × p; z = (pθ / S) + (pθ / Spe); Zл = z × L", "Ia = m × Iн; m = 5 (B), 10 (C), 20 (D)",
+                                 "Zs = Ze + Zл; Ik = (c × U0) / Zs; отключение обеспечено при Ik ≥ Ia",
+                                 "Zs,max = (c × U0) / Ia; Lmax = (Zs,max − Ze) / z", "U = 230 В", "L = 40 м", "S = 2,5 мм кв.",
+                                 "Spe = 2,5 мм кв.", "p = 0,0175 Ом·мм кв./м", "a = 0,004 1/град. по С", "θ = 65 град. по С", "Ze = 0,8 Ом",
+                                 "Iн = 16 А", "c = 1", "U0 = 230 В", "pθ = 0,02079 Ом·мм кв./м", "m = 10", "Ia = 160 А", "z = 0,016632 Ом/м",
+                                 "Zл = 0,66528 Ом", "Zs = 1,46528 Ом", "Ik = 156,966586590959 А", "Zs,max = 1,4375 Ом",
+                                 "Lmax = 38,3297258297258 м", "отключение не обеспечено"})
+            expected += QStringLiteral("# ") + QString::fromUtf8(line) + u'\n';
+        QCOMPARE(explained.status, 0);
+        QCOMPARE(explained.out, expected + plain.out);
+    }
     void explain()
     {
         QFETCH(QStringList, arguments);
@@ -1374,6 +1621,16 @@ private slots:
                                              "--length", "30", "--max-drop", "2,5"}, "сечение");
         row("section, three phases, breaker", {"section", "--current", "40", "--laying", "open", "--phases", "3", "--voltage", "400",
                                                "--length", "20", "--breaker", "50", "--material", "алюминий"}, "сечение");
+        row("section by disconnection, a motor's efficiency",
+            {"section", "--power", "11000", "--voltage", "400", "--phases", "3", "--cos", "0,85", "--efficiency", "0,875", "--laying",
+             "air", "--length", "50", "--breaker", "25", "--ik", "1000"}, "сечение");
+        row("fault", {"fault", "--voltage", "230", "--length", "40", "--area", "2,5", "--ze", "0,8", "--breaker", "16"},
+            "наибольшая длина линии");
+        row("fault, three phases, Ik0, a fuse, the time", {"fault", "--voltage", "400", "--phases", "3", "--length", "30", "--area", "4",
+                                                          "--ik", "500", "--trip-current", "100", "--time", "0,4"}, "наименьшее сечение PE");
+        row("fault, the I²t, aluminium in XLPE", {"fault", "--voltage", "230", "--length", "30", "--area", "16", "--pe-area", "10",
+                                                  "--material", "aluminium", "--ze", "0,3", "--breaker", "40", "--curve", "B",
+                                                  "--let-through", "50000", "--insulation", "xlpe"}, "наименьшее сечение PE");
     }
     void workingEndsInTheResult()
     {
@@ -1456,6 +1713,41 @@ private slots:
             for (const cli::ChoiceEntry &choice : option.choices)
                 QVERIFY2(names(choice.word.toString()), qPrintable(choice.word.toString()));
         }
+    }
+
+    // What the help must tell beside the formulas, as the user needs it.
+    void helpSays_data()
+    {
+        QTest::addColumn<QStringList>("topic");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char *name, const QStringList &topic, const char *text) {
+            QTest::newRow(name) << topic << QString::fromUtf8(text);
+        };
+        const QStringList fault = {"fault", "--help"}, section = {"section", "--help"};
+        row("65 °C", fault, "Температура проводника θ по умолчанию 65 град. по С:\n"
+                            "линия, нагруженная до допустимого тока таблиц ПУЭ");
+        row("XLPE 90", fault, "кабель с изоляцией из сшитого\nполиэтилена (XLPE) — 90");
+        row("the safer answer", fault, "Чем выше температура, тем меньше ток КЗ: большая температура\nдает более надежный ответ");
+        row("the curves' m", fault, "Ia = m × Iн, m = 5, 10, 20 для характеристик B, C, D");
+        row("1,2 × Ii", fault, "с мгновенным расцепителем, настроенным на Ii\n(ГОСТ Р 50030.2, допуск ±20 %), задайте 1,2 × Ii");
+        row("table 1.7.1", fault, "  U0 127 В: 0,8 с; 220 В: 0,4 с; 380 В: 0,2 с; больше 380 В: 0,1 с;\n"
+                                  "  5 с для распределительных цепей.");
+        row("the k table", fault, "медь 115 (pvc), 143 (xlpe), 141 (rubber); алюминий 76, 94, 93; pvc при Spe больше 300 мм кв.:\n"
+                                  "медь 103, алюминий 68");
+        row("nine fields", fault, "С --batch строка из девяти полей");
+        row("the power with η", section, "P — мощность, которую нагрузка отдает (номинальная мощность\nдвигателя)");
+        row("the power without η", section, "без него P — мощность, которую нагрузка потребляет");
+        row("ten fields", section, "С --batch строка из десяти полей");
+        row("the efficiency's option", section, "--efficiency η             КПД нагрузки, больше 0 и не больше 1, по умолчанию 1");
+        row("the program's list", {"--help"}, "  fault            Отключение однофазного КЗ в конце линии");
+    }
+    void helpSays()
+    {
+        QFETCH(QStringList, topic);
+        QFETCH(QString, text);
+        const Ran help = RunCli(topic);
+        QCOMPARE(help.status, 0);
+        QVERIFY2(help.out.contains(text), qPrintable(text));
     }
 
     // Old and new commands in one batch: one line each, values tab-separated,
@@ -1635,6 +1927,17 @@ private slots:
                                              << "--material\n--length\n--voltage\n--phases\n--laying\n--wires\n--cores\n--ambient\n"
                                                 "--max-drop\n--breaker\n--conductor-temp\n--ze\n--ik\n--curve\n--cmin\n"
                                                 "--separator\n--explain\n--report\n--help\n";
+        QTest::newRow("a fault's options") << QStringList{"veltarin-calc", "fault", "--"}
+                                           << "--material\n--resistivity\n--alpha\n--area\n--length\n--voltage\n--phases\n--breaker\n"
+                                              "--pe-area\n--conductor-temp\n--ze\n--ik\n--trip-current\n--curve\n--cmin\n--time\n"
+                                              "--let-through\n--insulation\n--separator\n--explain\n--report\n--help\n";
+        QTest::newRow("a fault's trip current rules out the curve")
+            << QStringList{"veltarin-calc", "fault", "--trip-current", "100", "--c"} << "--conductor-temp\n--cmin\n";
+        QTest::newRow("a time rules out the I²t") << QStringList{"veltarin-calc", "fault", "--time", "1", "--l"} << "--length\n";
+        QTest::newRow("curves") << QStringList{"veltarin-calc", "fault", "--curve", ""} << "B\nC\nD\n";
+        QTest::newRow("insulations") << QStringList{"veltarin-calc", "fault", "--insulation", ""} << "pvc\nxlpe\nrubber\n";
+        QTest::newRow("a fault's materials") << QStringList{"veltarin-calc", "fault", "--material", "ал"} << "алюминий\n";
+        QTest::newRow("a section's curve") << QStringList{"veltarin-calc", "section", "--curve", ""} << "B\nC\nD\n";
         QTest::newRow("SWG zeros") << QStringList{"veltarin-calc", "gauge", "--swg", "00"} << "0000000\n000000\n00000\n0000\n000\n00\n";
     }
     void completion()

@@ -26,19 +26,12 @@ constexpr int kLowestAmbient = -5;
 constexpr int kHighestAmbient = 50;
 
 // The material list's resistivity of the conductor.
-Extended ResistivityOf(Conductor conductor)
-{
-    static const Extended copper = wire::DecimalConstant(MaterialRows(kConductorTable)[0].coefficient);
-    static const Extended aluminium = wire::DecimalConstant(MaterialRows(kConductorTable)[1].coefficient);
-    return conductor == Conductor::Copper ? copper : aluminium;
-}
+Extended ResistivityOf(Conductor conductor) { return CoefficientValue(kConductorTable, conductor == Conductor::Copper ? 0 : 1); }
 
 // The material list's temperature coefficient of the conductor.
 Extended AlphaOf(Conductor conductor)
 {
-    static const Extended copper = wire::DecimalConstant(MaterialRows(kTemperatureCoefficientTable)[0].coefficient);
-    static const Extended aluminium = wire::DecimalConstant(MaterialRows(kTemperatureCoefficientTable)[1].coefficient);
-    return conductor == Conductor::Copper ? copper : aluminium;
+    return CoefficientValue(kTemperatureCoefficientTable, conductor == Conductor::Copper ? 0 : 1);
 }
 
 // A number for the working's names and the messages, with a comma, which
@@ -138,11 +131,13 @@ bool ReadRest(const SectionRequest &request, Stages &stages, SectionFigures &f, 
     return true;
 }
 
-// The supply's loop Ze or its fault current Ik0, c and θ, with a source.
-bool ReadFault(const SectionRequest &request, Stages &stages, FaultFigures &loop, Trace *trace)
+// The supply's loop Ze or its fault current Ik0, c and θ, into the loop
+// checked, if any.
+bool ReadFault(const SectionRequest &request, Stages &stages, FaultFigures *checked, Trace *trace)
 {
-    if (!ChecksFault(request))
+    if (!checked)
         return true;
+    FaultFigures &loop = *checked;
     Extended ik;
     if (request.ze ? !stages.Read({{*request.ze, loop.supplyLoop, u"Ze", kOhm}})
                    : !stages.Read({{*request.ik, ik, u"Ik0", kAmpere}}))
@@ -247,14 +242,15 @@ Extended Needed(const SectionFigures &f, Trace *trace)
     trace.Value(u"k4", Extended(f.fourCores) / 100);
 }
 
-// kt and k = kN × k4 × kt.
-void ComputeFactors(SectionFigures &f, int reference, Trace *trace)
+// kt and k = kN × k4 × kt; kt is 1 without an ambient temperature given,
+// which is then the table's own.
+void ComputeFactors(SectionFigures &f, int reference, bool ambientGiven, Trace *trace)
 {
     Record(trace, u"t0", reference, kDegrees);
     if (trace)
         trace->Value(u"sqrt((65 − t) / (65 − t0))",
                      sqrt((Extended(kConductorTemperature) - f.ambient) / Extended(kConductorTemperature - reference)));
-    f.temperature = TemperatureFactor(f.ambient, reference);
+    f.temperature = ambientGiven ? TemperatureFactor(f.ambient, reference) : 100;
     Record(trace, u"kt", Extended(f.temperature) / 100);
     f.factor = FromMillionths<Extended>(f.Factor());
     Record(trace, u"k = kN × k4 × kt", f.factor);
@@ -431,6 +427,12 @@ void ChooseSection(SectionFigures &f, FaultFigures *loop, bool threePhase, Trace
            u" мм кв.) наибольшая длина линии — " + NumberText(loop.maxLength, separator) + u" м";
 }
 
+// Whether the figures call for a warning, tested on the usual path without a call.
+bool Warned(const SectionFigures &f, const FaultFigures *loop)
+{
+    return (loop && WarnsOfSupply(*loop)) || (f.breaker && *f.breaker < f.current) || (f.length && *f.length < 0);
+}
+
 [[gnu::cold]] [[gnu::noinline]] Warnings SectionWarnings(const SectionFigures &f, const FaultFigures *loop, char16_t separator)
 {
     Warnings warnings;
@@ -500,14 +502,16 @@ SectionColumn LayingColumn(const SectionRequest &request, char16_t separator)
 
 namespace {
 
-// Reads, checks and computes into `result`; the outcome is the stages' to finish.
-void Run(const SectionRequest &request, Stages &stages, Trace *trace, char16_t separator, SectionOutcome &result)
+// Reads, checks and computes into `result`, with the fault at the far end
+// into `loop` where the supply's loop is given (null otherwise); the
+// outcome is the stages' to finish.
+void Run(const SectionRequest &request, Stages &stages, Trace *trace, char16_t separator, SectionOutcome &result,
+         FaultFigures *loop)
 {
     SectionFigures &f = result.figures;
     if (trace)
         RecordFormulas(request, *trace);
     Inputs in;
-    FaultFigures loop;
     if (!ReadLoad(request, stages, f, in, trace) || !ReadWires(request, stages, in, trace) || !ReadRest(request, stages, f, trace)
         || !ReadFault(request, stages, loop, trace))
         return;
@@ -520,8 +524,7 @@ void Run(const SectionRequest &request, Stages &stages, Trace *trace, char16_t s
     f.resistivity = ResistivityOf(request.conductor);
     if (const char16_t *problem = Problem(request, f, in))
         return stages.Report(problem);
-    const bool checksFault = ChecksFault(request);
-    if (const char16_t *problem = checksFault ? FaultProblem(request, f, loop) : nullptr)
+    if (const char16_t *problem = loop ? FaultProblem(request, f, *loop) : nullptr)
         return stages.Report(problem);
     if (column.error)
         return stages.Report(column.error);
@@ -535,17 +538,17 @@ void Run(const SectionRequest &request, Stages &stages, Trace *trace, char16_t s
             }
             if (trace)
                 RecordColumn(f, *trace);
-            ComputeFactors(f, reference, trace);
+            ComputeFactors(f, reference, request.ambient.has_value(), trace);
             needed = Needed(f, trace);
             byHeating = SectionByHeating(f, needed, trace);
             if (byHeating && f.length)
                 byDrop = SectionByDrop(f, request.threePhase, trace);
-            if (byHeating && byDrop && checksFault) {
-                resistive = PrepareLoop(request, f, loop, trace);
-                byFault = resistive && SectionByFault(f, loop, trace);
+            if (byHeating && byDrop && loop) {
+                resistive = PrepareLoop(request, f, *loop, trace);
+                byFault = resistive && SectionByFault(f, *loop, trace);
             }
             if (byHeating && byDrop && byFault)
-                ChooseSection(f, checksFault ? &loop : nullptr, request.threePhase, trace);
+                ChooseSection(f, loop, request.threePhase, trace);
         }))
         return;
     if (!byHeating) {
@@ -558,9 +561,9 @@ void Run(const SectionRequest &request, Stages &stages, Trace *trace, char16_t s
         stages.Report(kHotResistivityNotPositive);
     } else if (!byFault) {
         stages.Report(kNoSectionByFault);
-        result.message = NoSectionByFault(loop, separator);
-    } else if (f.breaker || f.length) {  // what the warnings are about
-        result.warnings = SectionWarnings(f, checksFault ? &loop : nullptr, separator);
+        result.message = NoSectionByFault(*loop, separator);
+    } else if (Warned(f, loop)) {
+        result.warnings = SectionWarnings(f, loop, separator);
     }
 }
 
@@ -570,7 +573,12 @@ SectionOutcome CableSection(const SectionRequest &request, char16_t separator, T
 {
     SectionOutcome result;
     Stages stages(separator, trace);
-    Run(request, stages, trace, separator, result);
+    if (ChecksFault(request)) {
+        FaultFigures loop;  // made only where it is checked: the figures are large
+        Run(request, stages, trace, separator, result, &loop);
+    } else {
+        Run(request, stages, trace, separator, result, nullptr);
+    }
     result.outcome = stages.Finish();
     if (result.outcome.ending == Outcome::Ending::Reported && result.message.empty())
         result.message = result.outcome.text;

@@ -18,7 +18,7 @@ constexpr std::u16string_view kDegree = u"град. по С";
 }  // namespace
 
 // Overflow goes uncaught to the default error box; a stored result always formats, so it shows unguarded.
-Outcome Resistance(Text resistivity, Text diameterOrArea, Text length, Measure measure, char16_t separator, Trace *trace)
+Outcome Resistance(NumberInput resistivity, Text diameterOrArea, Text length, Measure measure, char16_t separator, Trace *trace)
 {
     Stages stages(separator, trace);
     Record(trace, measure == Measure::Diameter ? u"R = 1,27 × p × L / (d × d)" : u"R = p × L / S");
@@ -34,7 +34,7 @@ Outcome Resistance(Text resistivity, Text diameterOrArea, Text length, Measure m
     return stages.Finish();
 }
 
-Outcome ResistanceAtTemperature(Text alpha, Text resistance, Text temperature, char16_t separator, Trace *trace)
+Outcome ResistanceAtTemperature(NumberInput alpha, Text resistance, Text temperature, char16_t separator, Trace *trace)
 {
     Stages stages(separator, trace);
     Record(trace, u"Rt = ((t − 18) × a + 1) × R");
@@ -54,7 +54,7 @@ Outcome ResistanceAtTemperature(Text alpha, Text resistance, Text temperature, c
     return stages.Finish();
 }
 
-Outcome Length(Text resistance, Text diameterOrArea, Text resistivity, Measure measure, char16_t separator, Trace *trace)
+Outcome Length(Text resistance, Text diameterOrArea, NumberInput resistivity, Measure measure, char16_t separator, Trace *trace)
 {
     Stages stages(separator, trace);
     Record(trace, measure == Measure::Diameter ? u"L = ((d × d) × (0,785 × R)) / p" : u"L = (R × S) / p");
@@ -108,7 +108,7 @@ Outcome CurrentFromDensity(Text density, Text diameterOrArea, Measure measure, c
     return stages.Finish();
 }
 
-Outcome FusingCurrent(Text fusingCoefficient, Text diameter, char16_t separator, Trace *trace)
+Outcome FusingCurrent(NumberInput fusingCoefficient, Text diameter, char16_t separator, Trace *trace)
 {
     Stages stages(separator, trace);
     Record(trace, u"I = (d − 0,005) / k");
@@ -144,7 +144,7 @@ Outcome DiameterForCurrent(Text current, Text density, char16_t separator, Trace
     return stages.Finish();
 }
 
-Outcome FusingDiameter(Text fusingCoefficient, Text current, char16_t separator, Trace *trace)
+Outcome FusingDiameter(NumberInput fusingCoefficient, Text current, char16_t separator, Trace *trace)
 {
     Stages stages(separator, trace);
     Record(trace, u"d = k × I + 0,005");

@@ -17,6 +17,7 @@
 #include "core/Trace.h"
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -70,14 +71,40 @@ struct Outcome {
 
 using Text = std::u16string_view;
 
+// A number a calculation reads: its text, or a constant of the program's own
+// (a material's coefficient from its list) as the number its text reads as,
+// read once for the process, which the read stage takes without reading a
+// text again and records as it records any number read.
+class NumberInput {
+public:
+    template <class T>
+        requires std::constructible_from<Text, const T &>
+    NumberInput(const T &text) : text_(text)  // NOLINT: an input is given as its text
+    {
+    }
+    static NumberInput Constant(Extended value)
+    {
+        NumberInput input(Text{});
+        input.constant_ = value;
+        return input;
+    }
+
+    Text text() const { return text_; }
+    const std::optional<Extended> &constant() const { return constant_; }
+
+private:
+    Text text_;
+    std::optional<Extended> constant_;
+};
+
 // R = 1.27 · p · L / d², or p · L / S. Reads p, the wire, L.
-Outcome Resistance(Text resistivity, Text diameterOrArea, Text length, Measure measure, char16_t separator,
+Outcome Resistance(NumberInput resistivity, Text diameterOrArea, Text length, Measure measure, char16_t separator,
                    Trace *trace = nullptr);
 // Rt = ((t − 18) · a + 1) · R. Reads a, R, t.
-Outcome ResistanceAtTemperature(Text alpha, Text resistance, Text temperature, char16_t separator,
+Outcome ResistanceAtTemperature(NumberInput alpha, Text resistance, Text temperature, char16_t separator,
                                 Trace *trace = nullptr);
 // L = d² · (0.785 · R) / p, or R · S / p. Reads p, R, the wire.
-Outcome Length(Text resistance, Text diameterOrArea, Text resistivity, Measure measure, char16_t separator,
+Outcome Length(Text resistance, Text diameterOrArea, NumberInput resistivity, Measure measure, char16_t separator,
                Trace *trace = nullptr);
 // The area from a diameter (0.785 · d²) or the diameter from an area (√(1.27 · S)).
 Outcome DiameterArea(Text known, Measure knownMeasure, char16_t separator, Trace *trace = nullptr);
@@ -85,10 +112,10 @@ Outcome DiameterArea(Text known, Measure knownMeasure, char16_t separator, Trace
 Outcome CurrentFromDensity(Text density, Text diameterOrArea, Measure measure, char16_t separator,
                            Trace *trace = nullptr);
 // I = (d − 0.005) / k. Reads k, d.
-Outcome FusingCurrent(Text fusingCoefficient, Text diameter, char16_t separator, Trace *trace = nullptr);
+Outcome FusingCurrent(NumberInput fusingCoefficient, Text diameter, char16_t separator, Trace *trace = nullptr);
 // d = √(1.27 · I / j). Reads j, I.
 Outcome DiameterForCurrent(Text current, Text density, char16_t separator, Trace *trace = nullptr);
 // d = k · I + 0.005. Reads k, I.
-Outcome FusingDiameter(Text fusingCoefficient, Text current, char16_t separator, Trace *trace = nullptr);
+Outcome FusingDiameter(NumberInput fusingCoefficient, Text current, char16_t separator, Trace *trace = nullptr);
 
 }  // namespace calc

@@ -14,11 +14,6 @@ constexpr std::u16string_view kOhmPerMetre = u"Ом/м";
 constexpr std::u16string_view kSecond = u"с";
 constexpr std::u16string_view kJouleIntegral = u"А кв.·с";
 
-// The phase voltage up to which a line is extra-low voltage, and the section
-// above which the line's reactance is no longer small beside its resistance.
-constexpr int kExtraLowVoltage = 50;
-constexpr int kReactanceSection = 120;
-
 // The numbers read that are not figures of their own.
 struct Inputs {
     Extended ik, breaker, trip;
@@ -220,10 +215,7 @@ namespace {
 }
 
 // Whether the figures call for a warning, tested on the usual path without a call.
-bool Warned(const FaultFigures &f)
-{
-    return f.peArea < f.area || f.phaseVoltage <= kExtraLowVoltage || f.area > kReactanceSection || !f.tripsAtStart;
-}
+bool Warned(const FaultFigures &f) { return f.peArea < f.area || WarnsOfSupply(f) || !f.tripsAtStart; }
 
 // Reads, checks and computes into `result`; the outcome is the stages' to finish.
 void Run(const FaultRequest &request, Stages &stages, Trace *trace, char16_t separator, FaultOutcome &result)

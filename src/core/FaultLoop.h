@@ -48,8 +48,8 @@ struct FaultRequest {
     Text length;                  // L, m, one way
     Text area;                    // S, mm², the phase conductor
     std::optional<Text> peArea;   // Spe, mm², PE or PEN; default S
-    Text resistivity;             // p at 18 °C, from the material list or given
-    Text alpha;                   // a, 1/°C
+    NumberInput resistivity = Text{};  // p at 18 °C, from the material list or given
+    NumberInput alpha = Text{};        // a, 1/°C
     // Copper or aluminium from the list, whose k the table gives; nullopt for
     // another material or a resistivity of one's own.
     std::optional<Conductor> conductor = Conductor::Copper;
@@ -188,9 +188,19 @@ void ComputeLoop(FaultFigures &figures, Trace *trace = nullptr);
 // Zs,max and Lmax of a loop whose figures ComputeLoop set.
 void ComputeLimits(FaultFigures &figures, Trace *trace = nullptr);
 
+// The phase voltage up to which a line is extra-low voltage, and the section
+// above which the line's reactance is no longer small beside its resistance.
+inline constexpr int kExtraLowVoltage = 50;
+inline constexpr int kReactanceSection = 120;
+
 // The warnings of a loop's supply and section: extra-low voltage, the
 // reactance of a large section.
 void WarnOfSupply(Warnings &warnings, const FaultFigures &figures, char16_t separator);
+// Whether WarnOfSupply has anything to warn of, tested without a call.
+inline bool WarnsOfSupply(const FaultFigures &figures)
+{
+    return figures.phaseVoltage <= kExtraLowVoltage || figures.area > kReactanceSection;
+}
 // The device that does not trip even at the line's start, with Zs,max and Ze.
 std::u16string NotEvenAtStart(const FaultFigures &figures, char16_t separator);
 

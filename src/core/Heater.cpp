@@ -70,7 +70,7 @@ Warnings HeaterWarnings(const HeaterFigures &f, bool diameterGiven, bool nichrom
 
 }  // namespace
 
-HeaterOutcome Heater(Text power, Text voltage, Text resistivity, Text alpha, std::optional<Text> diameter,
+HeaterOutcome Heater(Text power, Text voltage, NumberInput resistivity, NumberInput alpha, std::optional<Text> diameter,
                      bool nichrome, char16_t separator, Trace *trace)
 {
     HeaterOutcome result;

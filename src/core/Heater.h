@@ -44,7 +44,7 @@ struct HeaterOutcome {
 // nichrome: `nichrome` says whether the material is nichrome (false for any
 // other material and for coefficients of one's own). Reads P, U, p, a, then
 // the diameter.
-HeaterOutcome Heater(Text power, Text voltage, Text resistivity, Text alpha, std::optional<Text> diameter,
+HeaterOutcome Heater(Text power, Text voltage, NumberInput resistivity, NumberInput alpha, std::optional<Text> diameter,
                      bool nichrome, char16_t separator, Trace *trace = nullptr);
 
 }  // namespace calc

@@ -1,6 +1,10 @@
 #include "core/Materials.h"
 
+#include "core/WireFormulas.h"
+
+#include <array>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -45,3 +49,28 @@ const MaterialTable kResistivityTable{kResistivity};
 const MaterialTable kTemperatureCoefficientTable{kTemperatureCoefficient};
 const MaterialTable kFusingCoefficientTable{kFusingCoefficient};
 const MaterialTable kConductorTable{kConductors};
+
+namespace {
+
+// A table's coefficients as numbers, row by row.
+struct Coefficients {
+    explicit Coefficients(MaterialTable table) : rows(table.data())
+    {
+        for (const MaterialRow &row : MaterialRows(table))
+            values.push_back(wire::DecimalConstant(row.coefficient));
+    }
+    const MaterialRow *rows;
+    std::vector<Extended> values;
+};
+
+}  // namespace
+
+Extended CoefficientValue(MaterialTable table, std::size_t row)
+{
+    static const std::array<Coefficients, 4> known = {Coefficients(kResistivityTable), Coefficients(kTemperatureCoefficientTable),
+                                                      Coefficients(kFusingCoefficientTable), Coefficients(kConductorTable)};
+    for (const Coefficients &coefficients : known)
+        if (coefficients.rows == table.data() && row < coefficients.values.size())
+            return coefficients.values[row];
+    return wire::DecimalConstant(table[row].coefficient);
+}

@@ -3,6 +3,9 @@
 // The three coefficient tables of the material lists. Texts are written with
 // a comma as decimal separator; the last row of each is the custom row.
 
+#include "core/Extended.h"
+
+#include <cstddef>
 #include <span>
 
 struct MaterialRow {
@@ -27,3 +30,7 @@ extern const MaterialTable kFusingCoefficientTable;
 // Copper and aluminium with their resistivity, the rows of kResistivityTable:
 // the conductors the installation rules give permissible currents for.
 extern const MaterialTable kConductorTable;
+
+// The coefficient of row `row` (not the custom row) of `table` as a number:
+// for the tables above read once for the process, for any other when asked.
+Extended CoefficientValue(MaterialTable table, std::size_t row);

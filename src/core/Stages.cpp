@@ -12,7 +12,7 @@ bool Stages::Read(std::initializer_list<Input> inputs)
     const bool read = Run({kConvertErrorAsBadNumber}, [&] {
         for (const Input &input : inputs) {
             ++reads_;
-            input.value = ReadNumberText(input.text, separator_);
+            input.value = input.text.constant() ? *input.text.constant() : ReadNumberText(input.text.text(), separator_);
             if (outcome_.readCount < outcome_.read.size())
                 outcome_.read[outcome_.readCount++] = input.value;
             if (trace_ && !input.name.empty())

@@ -30,7 +30,7 @@ inline constexpr Catch kZeroDivideAsZeroParameter{ErrorKind::ZeroDivide, kZeroPa
 // the trace, its name and unit (an input without a name is recorded where
 // the calculation uses it, if at all).
 struct Input {
-    Text text;
+    NumberInput text;
     Extended &value;
     std::u16string_view name = {};
     std::u16string_view unit = {};

@@ -44,7 +44,7 @@ Warnings DropWarnings(const DropFigures &f, char16_t separator)
 
 }  // namespace
 
-DropOutcome VoltageDrop(Text current, Text length, Text diameterOrArea, Measure measure, Text resistivity,
+DropOutcome VoltageDrop(Text current, Text length, Text diameterOrArea, Measure measure, NumberInput resistivity,
                         bool threePhase, std::optional<Text> voltage, char16_t separator, Trace *trace)
 {
     DropOutcome result;

@@ -42,7 +42,7 @@ void ComputeDrop(DropFigures &figures, Measure measure, bool threePhase, Trace *
                  Loss loss = Loss::Computed);
 
 // Reads I, L, the wire, p, then U.
-DropOutcome VoltageDrop(Text current, Text length, Text diameterOrArea, Measure measure, Text resistivity,
+DropOutcome VoltageDrop(Text current, Text length, Text diameterOrArea, Measure measure, NumberInput resistivity,
                         bool threePhase, std::optional<Text> voltage, char16_t separator, Trace *trace = nullptr);
 
 }  // namespace calc

@@ -328,7 +328,7 @@ std::optional<std::size_t> FindGaugeSize(GaugeSeries series, std::u16string_view
     return std::nullopt;
 }
 
-GaugeOutcome GaugeSize(GaugeSeries series, std::size_t size, std::optional<Text> resistivity, char16_t separator,
+GaugeOutcome GaugeSize(GaugeSeries series, std::size_t size, std::optional<NumberInput> resistivity, char16_t separator,
                        Trace *trace)
 {
     Stages stages(separator, trace);
@@ -349,7 +349,7 @@ GaugeOutcome GaugeSize(GaugeSeries series, std::size_t size, std::optional<Text>
 }
 
 GaugeMatch MatchGauge(GaugeSeries series, Text wireText, Measure measure, GaugeRounding rounding,
-                      std::optional<Text> resistivity, char16_t separator, Trace *trace)
+                      std::optional<NumberInput> resistivity, char16_t separator, Trace *trace)
 {
     GaugeMatch match;
     GaugeFigures &f = match.figures;

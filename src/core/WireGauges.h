@@ -92,7 +92,7 @@ struct GaugeOutcome {
     std::vector<std::u16string> warnings;
 };
 // Reads the resistivity, if any.
-GaugeOutcome GaugeSize(GaugeSeries series, std::size_t size, std::optional<Text> resistivity, char16_t separator,
+GaugeOutcome GaugeSize(GaugeSeries series, std::size_t size, std::optional<NumberInput> resistivity, char16_t separator,
                        Trace *trace = nullptr);
 
 // The standard size for a wire given by its diameter or its area, above
@@ -106,6 +106,6 @@ struct GaugeMatch : GaugeOutcome {
     Extended wireDiameter;  // the wire's diameter: given, or sqrt(1,27 × S)
 };
 GaugeMatch MatchGauge(GaugeSeries series, Text wireText, Measure measure, GaugeRounding rounding,
-                      std::optional<Text> resistivity, char16_t separator, Trace *trace = nullptr);
+                      std::optional<NumberInput> resistivity, char16_t separator, Trace *trace = nullptr);
 
 }  // namespace calc

@@ -269,13 +269,15 @@ void CheckHeater(const Request &request, Findings &findings)
 void CheckSectionFault(const Request &request, Findings &findings)
 {
     using enum Option;
+    if (!request.Has(Ze) && !request.Has(Ik) && !request.Has(Curve) && !request.Has(Cmin) && !request.Has(ConductorTemp))
+        return;  // the usual line: nothing of the fault at the far end
     Excluding(request, Ze, Ik, findings);
     const bool supplied = request.Has(Ze) || request.Has(Ik);
-    const QString supply = request.Has(Ze) ? NameOf(Ze) : NameOf(Ik);
+    const Option supply = request.Has(Ze) ? Ze : Ik;
     if (supplied && !request.Has(Breaker))
-        findings.Missing(QStringLiteral("с ") + supply + QStringLiteral(" нужен --breaker"));
+        findings.Missing(QStringLiteral("с ") + NameOf(supply) + QStringLiteral(" нужен --breaker"));
     if (supplied && !request.Has(Length))
-        findings.Missing(QStringLiteral("с ") + supply + QStringLiteral(" нужен --length"));
+        findings.Missing(QStringLiteral("с ") + NameOf(supply) + QStringLiteral(" нужен --length"));
     for (Option option : {Curve, Cmin, ConductorTemp})
         if (request.Has(option) && !supplied)
             findings.Missing(NameOf(option) + QStringLiteral(" задается только с --ze или --ik"));

@@ -39,7 +39,7 @@ void Run(const Request &request, char16_t separator, bool explain, Form form, Re
     result.form = form;
     calc::Trace trace;
     calc::Trace *tracing = explain ? &trace : nullptr;
-    Texts in(request, separator);
+    Texts in(request);
     switch (request.command->command) {
     case Command::Gauge: GaugeResult(request, in, separator, tracing, result); break;
     case Command::Heater: HeaterResult(request, in, separator, tracing, result); break;

@@ -30,7 +30,7 @@ using calc::Text;
 // The request's texts in the order and form the core takes them.
 class Texts {
 public:
-    Texts(const Request &request, char16_t separator) : request_(request), separator_(separator)
+    explicit Texts(const Request &request) : request_(request)
     {
         if (request.materialRow >= 0)
             material_ = static_cast<std::size_t>(request.materialRow);
@@ -50,19 +50,18 @@ public:
     }
 
     // The material's coefficient from `table` (whose rows follow the
-    // command's list), or the one given by `option`.
-    Text Coefficient(Option option, MaterialTable table = {})
+    // command's list), a number read once for the process, or the text
+    // given by `option`.
+    calc::NumberInput Coefficient(Option option, MaterialTable table = {}) const
     {
         if (!material_)
             return (*this)[option];
         const MaterialTable rows = table.empty() ? request_.command->materials : table;
-        std::u16string &text = coefficients_[CoefficientPlace(option)];
-        text = WithSeparator(rows[*material_].coefficient, separator_);
-        return text;
+        return calc::NumberInput::Constant(CoefficientValue(rows, *material_));
     }
-    std::optional<Text> OptionalCoefficient(Option option)
+    std::optional<calc::NumberInput> OptionalCoefficient(Option option) const
     {
-        return material_ || request_.Has(option) ? std::optional<Text>(Coefficient(option)) : std::nullopt;
+        return material_ || request_.Has(option) ? std::optional<calc::NumberInput>(Coefficient(option)) : std::nullopt;
     }
 
     // Whether the material is the one called `englishName` in the command's list.
@@ -76,17 +75,8 @@ public:
     Text Wire() const { return (*this)[WireOption()]; }
 
 private:
-    // Each option giving a coefficient keeps its text in a place of its own,
-    // so the views handed out stay valid (the texts are short: no allocation).
-    static std::size_t CoefficientPlace(Option option)
-    {
-        return option == Option::Resistivity ? 0 : option == Option::Alpha ? 1 : 2;
-    }
-
     const Request &request_;
-    char16_t separator_;
     std::optional<std::size_t> material_;
-    std::array<std::u16string, 3> coefficients_;
 };
 
 // The options whose numbers the core read, in the order it read them (each

@@ -64,7 +64,7 @@ void GaugeResult(const Request &request, Texts &in, char16_t separator, calc::Tr
     using enum Option;
     if (request.Has(List))
         return GaugeListing(request.Chosen<calc::GaugeSeries>(List), separator, result);
-    const std::optional<Text> resistivity = in.OptionalCoefficient(Resistivity);
+    const std::optional<calc::NumberInput> resistivity = in.OptionalCoefficient(Resistivity);
     calc::GaugeSeries series;
     calc::GaugeOutcome outcome;
     ReadOrder order;

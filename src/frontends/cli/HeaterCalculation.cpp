@@ -36,8 +36,8 @@ void HeaterResult(const Request &request, Texts &in, char16_t separator, calc::T
 {
     using enum Option;
     in.DefaultMaterial(u"nichrome");
-    const Text resistivity = in.Coefficient(Resistivity);
-    const Text alpha = in.Coefficient(Alpha, kTemperatureCoefficientTable);
+    const calc::NumberInput resistivity = in.Coefficient(Resistivity);
+    const calc::NumberInput alpha = in.Coefficient(Alpha, kTemperatureCoefficientTable);
     const calc::HeaterOutcome outcome = calc::Heater(in[Power], in[Voltage], resistivity, alpha, in.Optional(Diameter),
                                                      in.IsMaterial(u"nichrome"), separator, trace);
     // The message beyond the heating-element table names --diameter itself.

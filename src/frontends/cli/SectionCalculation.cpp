@@ -7,30 +7,33 @@
 namespace cli {
 namespace {
 
+// Each member made once, in its place: a request assigned member by member
+// would first be cleared whole.
 calc::SectionRequest SectionRequestOf(const Request &request, const Texts &in)
 {
     using enum Option;
-    calc::SectionRequest section;
-    section.current = in.Optional(Current);
-    section.power = in.Optional(Power);
-    section.voltage = in.Optional(Voltage);
-    section.threePhase = request.Has(Phases) && request.Chosen<int>(Phases) == 3;
-    section.cosPhi = in.Optional(Cos);
-    section.efficiency = in.Optional(Efficiency);
-    section.conductor = in.IsMaterial(u"aluminium") ? calc::Conductor::Aluminium : calc::Conductor::Copper;
-    section.laying = request.Chosen<calc::Laying>(Laying);
-    section.cores = request.Has(Cores) ? request.Chosen<int>(Cores) : 0;
-    section.wires = in.Optional(Wires);
-    section.ambient = in.Optional(Ambient);
-    section.length = in.Optional(Length);
-    section.maxDrop = in.Optional(MaxDrop);
-    section.breaker = in.Optional(Breaker);
+    calc::SectionRequest section{
+        .current = in.Optional(Current),
+        .power = in.Optional(Power),
+        .voltage = in.Optional(Voltage),
+        .threePhase = request.Has(Phases) && request.Chosen<int>(Phases) == 3,
+        .cosPhi = in.Optional(Cos),
+        .efficiency = in.Optional(Efficiency),
+        .conductor = in.IsMaterial(u"aluminium") ? calc::Conductor::Aluminium : calc::Conductor::Copper,
+        .laying = request.Chosen<calc::Laying>(Laying),
+        .cores = request.Has(Cores) ? request.Chosen<int>(Cores) : 0,
+        .wires = in.Optional(Wires),
+        .ambient = in.Optional(Ambient),
+        .length = in.Optional(Length),
+        .maxDrop = in.Optional(MaxDrop),
+        .breaker = in.Optional(Breaker),
+        .ze = in.Optional(Ze),
+        .ik = in.Optional(Ik),
+        .cmin = in.Optional(Cmin),
+        .conductorTemp = in.Optional(ConductorTemp),
+    };
     if (request.Has(Curve))
         section.curve = request.Chosen<calc::Curve>(Curve);
-    section.ze = in.Optional(Ze);
-    section.ik = in.Optional(Ik);
-    section.cmin = in.Optional(Cmin);
-    section.conductorTemp = in.Optional(ConductorTemp);
     return section;
 }
 
