@@ -58,33 +58,11 @@ Ran RunCli(const QStringList &arguments, const std::string &input = {}, char16_t
     return ran;
 }
 
-// Runs a bash command line as a separate process: its exit status (-1 when a
-// signal ended it), standard output and standard error. Through system() and
-// files rather than QProcess: QProcess forks with the clone flag CLONE_PIDFD,
-// which the arm64 emulator (qemu 7.2) refuses, so the test could not start
-// the program there. POSIX only: on Windows scripts/build-windows runs the
-// program itself.
 #ifndef _WIN32
 Ran RunBash(const QString &commandLine)
 {
-    QTemporaryDir dir;
-    const QString script = dir.filePath(QStringLiteral("command")), out = dir.filePath(QStringLiteral("out")),
-                  err = dir.filePath(QStringLiteral("err"));
-    QFile file(script);
-    if (!file.open(QIODevice::WriteOnly) || file.write(commandLine.toUtf8()) < 0)
-        return {};
-    file.close();
-    const QString shell = QStringLiteral("bash '%1' >'%2' 2>'%3'").arg(script, out, err);
-    const int wait = std::system(QFile::encodeName(shell).constData());
-    const auto read = [](const QString &path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    };
-    Ran ran;
-    ran.status = wait != -1 && WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
-    ran.out = read(out);
-    ran.err = read(err);
-    return ran;
+    const ShellRun run = RunShell(commandLine);
+    return {run.status, run.out, run.err};
 }
 #endif
 

@@ -52,13 +52,24 @@ DesignPanel *Enter(int mode, const QStringList &inputs)
     return panel;
 }
 
+// A tool's standard output (poppler's, where CanReadPdf says they are there).
 QString Run(const QString &program, const QStringList &arguments)
 {
+#ifdef _WIN32
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         qFatal("%s failed", qPrintable(program));
     return QString::fromUtf8(process.readAllStandardOutput());
+#else
+    QString commandLine = program;
+    for (const QString &argument : arguments)
+        commandLine += u' ' + ShellQuoted(argument);
+    const ShellRun run = RunShell(commandLine);
+    if (run.status != 0)
+        qFatal("%s failed: %s", qPrintable(program), qPrintable(run.err));
+    return run.out;
+#endif
 }
 
 // Blanks of any kind, line ends and no-break spaces too, as one blank.

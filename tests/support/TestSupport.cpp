@@ -17,7 +17,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <cstdlib>
 
 namespace testsupport {
 namespace {
@@ -182,5 +184,35 @@ int Run(int argc, char *argv[], QObject *testObject)
     WatchForUnexpectedBoxes();
     return QTest::qExec(testObject, argc, argv);
 }
+
+#ifndef _WIN32
+ShellRun RunShell(const QString &commandLine)
+{
+    QTemporaryDir dir;
+    const QString script = dir.filePath(QStringLiteral("command")), out = dir.filePath(QStringLiteral("out")),
+                  err = dir.filePath(QStringLiteral("err"));
+    QFile file(script);
+    if (!file.open(QIODevice::WriteOnly) || file.write(commandLine.toUtf8()) < 0)
+        return {};
+    file.close();
+    const QString shell = QStringLiteral("bash '%1' >'%2' 2>'%3'").arg(script, out, err);
+    const int wait = std::system(QFile::encodeName(shell).constData());
+    const auto read = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    ShellRun ran;
+    ran.status = wait != -1 && WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+    ran.out = read(out);
+    ran.err = read(err);
+    return ran;
+}
+
+QString ShellQuoted(const QString &word)
+{
+    QString quoted = word;
+    return u'\'' + quoted.replace(u'\'', QStringLiteral("'\\''")) + u'\'';
+}
+#endif
 
 }  // namespace testsupport

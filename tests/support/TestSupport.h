@@ -80,6 +80,22 @@ private slots:
 
 int Run(int argc, char *argv[], QObject *testObject);
 
+#ifndef _WIN32
+// A bash command line run as a separate process: its exit status (-1 when a
+// signal ended it), standard output and standard error. Through system() and
+// files rather than QProcess: QProcess forks with the clone flag CLONE_PIDFD,
+// which the arm64 emulator (qemu 7.2) refuses, so a test could not start a
+// program there. POSIX only.
+struct ShellRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+ShellRun RunShell(const QString &commandLine);
+// A word quoted for the shell.
+QString ShellQuoted(const QString &word);
+#endif
+
 }  // namespace testsupport
 
 // The test main: the offscreen platform, the application object, the guard.
