@@ -521,7 +521,8 @@ void Run(const SectionRequest &request, Stages &stages, Trace *trace, char16_t s
     f.column = column.column;
     f.bundled = column.bundled;
     f.fourCores = column.fourCores;
-    f.resistivity = ResistivityOf(request.conductor);
+    if (f.length)  // only the drop and the fault at the far end take p
+        f.resistivity = ResistivityOf(request.conductor);
     if (const char16_t *problem = Problem(request, f, in))
         return stages.Report(problem);
     if (const char16_t *problem = loop ? FaultProblem(request, f, *loop) : nullptr)
