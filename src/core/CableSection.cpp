@@ -521,8 +521,7 @@ void Run(const SectionRequest &request, Stages &stages, Trace *trace, char16_t s
     f.column = column.column;
     f.bundled = column.bundled;
     f.fourCores = column.fourCores;
-    if (f.length)  // only the drop and the fault at the far end take p
-        f.resistivity = ResistivityOf(request.conductor);
+    f.resistivity = ResistivityOf(request.conductor);
     if (const char16_t *problem = Problem(request, f, in))
         return stages.Report(problem);
     if (const char16_t *problem = loop ? FaultProblem(request, f, *loop) : nullptr)

@@ -181,7 +181,7 @@ struct SectionFigures {
     Extended permissible;              // its Iдоп
     std::optional<Extended> drop;      // its ΔU, V, with a length
     std::optional<Extended> dropPercent;  // its ΔU%, with a length
-    Extended resistivity;              // p of the conductor, from the material list, with a length
+    Extended resistivity;              // p of the conductor, from the material list
     std::optional<Extended> voltage;   // U
     std::optional<Extended> length;    // L, m
     Extended maxDrop;                  // the permitted ΔU%, with a length
