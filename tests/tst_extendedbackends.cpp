@@ -343,6 +343,33 @@ private slots:
               static_cast<unsigned long long>(seed));
     }
 
+    // The unit's own comparison against the portable one, over random pairs
+    // of every kind: zeros of both signs, pseudo-denormals and their normal twins,
+    // neighbours and the encodings the unit rejects among them.
+    void comparisonsAgree()
+    {
+        const std::uint64_t seed = Seed();
+        OperandGenerator random(seed);
+        for (int k = 0; k < 1000000; ++k) {
+            const ExtendedEncoding a = random.Any();
+            ExtendedEncoding b = random.Any();
+            switch (random.Pick(0, 3)) {
+            case 0: b = extended::WithSign(a, random.Chance(0.5)); break;
+            case 1: b = {a.significand + static_cast<std::uint64_t>(random.Pick(-1, 1)), a.signAndExponent}; break;
+            case 2: b = {a.significand, static_cast<std::uint16_t>(a.signAndExponent ^ 1)}; break;  // pseudo-denormal twins
+            default: break;
+            }
+            const auto x = X87Backend::FromEncoding(a), y = X87Backend::FromEncoding(b);
+            const bool x87[] = {X87Backend::Equal(x, y), X87Backend::Less(x, y), X87Backend::Less(y, x),
+                                X87Backend::LessOrEqual(x, y), X87Backend::LessOrEqual(y, x)};
+            const bool mpfr[] = {MpfrBackend::Equal(a, b), MpfrBackend::Less(a, b), MpfrBackend::Less(b, a),
+                                 MpfrBackend::LessOrEqual(a, b), MpfrBackend::LessOrEqual(b, a)};
+            if (!std::equal(std::begin(x87), std::end(x87), std::begin(mpfr)))
+                QFAIL(qPrintable(QStringLiteral("pair %1 (seed %2): %3 and %4 ordered differently")
+                                     .arg(k).arg(seed).arg(Hex(a), Hex(b))));
+        }
+    }
+
     // The power, on both backends' error rules, for random operands of every kind.
     void powersAgree()
     {

@@ -72,58 +72,20 @@ public:
     // Flips the sign, as the x87 unit's FCHS does, whatever the operand.
     friend constexpr Extended operator-(Extended a) { return FromStorage(ExtendedBackend::Negate(a.value_)); }
 
-    // IEEE comparisons: zeros of both signs are equal; a NaN or an encoding
-    // the x87 unit rejects is unordered, so only != holds for it.
-    friend bool operator==(Extended a, Extended b) { return Compare(a, b) == Order::Equal; }
-    friend bool operator<(Extended a, Extended b) { return Compare(a, b) == Order::Less; }
-    friend bool operator>(Extended a, Extended b) { return Compare(b, a) == Order::Less; }
-    friend bool operator<=(Extended a, Extended b)
-    {
-        const Order order = Compare(a, b);
-        return order == Order::Less || order == Order::Equal;
-    }
+    // IEEE comparisons, by the backend (extended::Compare's order): zeros of
+    // both signs are equal; a NaN or an encoding the x87 unit rejects is
+    // unordered, so only != holds for it.
+    friend bool operator==(Extended a, Extended b) { return ExtendedBackend::Equal(a.value_, b.value_); }
+    friend bool operator<(Extended a, Extended b) { return ExtendedBackend::Less(a.value_, b.value_); }
+    friend bool operator>(Extended a, Extended b) { return ExtendedBackend::Less(b.value_, a.value_); }
+    friend bool operator<=(Extended a, Extended b) { return ExtendedBackend::LessOrEqual(a.value_, b.value_); }
     friend bool operator>=(Extended a, Extended b) { return b <= a; }
 
 private:
     using Arithmetic = CheckedArithmetic<ExtendedBackend>;
-    enum class Order { Less, Equal, Greater, Unordered };
     struct StorageTag {};
 
     constexpr Extended(StorageTag, Storage value) : value_(value) {}
-
-    // The magnitude's order: (quantum, significand), so that pseudo-denormals
-    // equal their normal twins.
-    static Order CompareMagnitudes(ExtendedEncoding a, ExtendedEncoding b)
-    {
-        const int ea = extended::QuantumExponent(a);
-        const int eb = extended::QuantumExponent(b);
-        if (ea != eb)
-            return ea < eb ? Order::Less : Order::Greater;
-        if (a.significand != b.significand)
-            return a.significand < b.significand ? Order::Less : Order::Greater;
-        return Order::Equal;
-    }
-
-    static Order Compare(Extended x, Extended y)
-    {
-        using extended::OperandClass;
-        const ExtendedEncoding a = x.Encoding();
-        const ExtendedEncoding b = y.Encoding();
-        const OperandClass ka = extended::Classify(a);
-        const OperandClass kb = extended::Classify(b);
-        if (ka == OperandClass::Invalid || kb == OperandClass::Invalid)
-            return Order::Unordered;
-        if (ka == OperandClass::Zero && kb == OperandClass::Zero)
-            return Order::Equal;
-        const bool na = ka != OperandClass::Zero && extended::IsNegative(a);
-        const bool nb = kb != OperandClass::Zero && extended::IsNegative(b);
-        if (na != nb)
-            return na ? Order::Less : Order::Greater;
-        const Order magnitudes = CompareMagnitudes(a, b);
-        if (!na || magnitudes == Order::Equal)
-            return magnitudes;
-        return magnitudes == Order::Less ? Order::Greater : Order::Less;
-    }
 
     Storage value_{};
 };

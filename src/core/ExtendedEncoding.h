@@ -92,4 +92,39 @@ constexpr std::uint64_t WholePart(ExtendedEncoding e)
     return quantum <= -64 ? 0 : e.significand >> -quantum;
 }
 
+// The order of two encodings as IEEE compares them: zeros of both signs are
+// equal, pseudo-denormals equal their normal twins, and a NaN or an encoding
+// the x87 unit rejects is unordered. The portable backend's comparison; the
+// x87 unit's own gives the same.
+enum class Order { Less, Equal, Greater, Unordered };
+
+constexpr Order CompareMagnitudes(ExtendedEncoding a, ExtendedEncoding b)
+{
+    const int ea = QuantumExponent(a);
+    const int eb = QuantumExponent(b);
+    if (ea != eb)
+        return ea < eb ? Order::Less : Order::Greater;
+    if (a.significand != b.significand)
+        return a.significand < b.significand ? Order::Less : Order::Greater;
+    return Order::Equal;
+}
+
+constexpr Order Compare(ExtendedEncoding a, ExtendedEncoding b)
+{
+    const OperandClass ka = Classify(a);
+    const OperandClass kb = Classify(b);
+    if (ka == OperandClass::Invalid || kb == OperandClass::Invalid)
+        return Order::Unordered;
+    if (ka == OperandClass::Zero && kb == OperandClass::Zero)
+        return Order::Equal;
+    const bool na = ka != OperandClass::Zero && IsNegative(a);
+    const bool nb = kb != OperandClass::Zero && IsNegative(b);
+    if (na != nb)
+        return na ? Order::Less : Order::Greater;
+    const Order magnitudes = CompareMagnitudes(a, b);
+    if (!na || magnitudes == Order::Equal)
+        return magnitudes;
+    return magnitudes == Order::Less ? Order::Greater : Order::Less;
+}
+
 }  // namespace extended

@@ -33,6 +33,14 @@ struct MpfrBackend {
     static Storage Power(Storage a, Storage b);
     static constexpr Storage Negate(Storage a) { return extended::WithSign(a, !extended::IsNegative(a)); }
 
+    static constexpr bool Equal(Storage a, Storage b) { return extended::Compare(a, b) == extended::Order::Equal; }
+    static constexpr bool Less(Storage a, Storage b) { return extended::Compare(a, b) == extended::Order::Less; }
+    static constexpr bool LessOrEqual(Storage a, Storage b)
+    {
+        const extended::Order order = extended::Compare(a, b);
+        return order == extended::Order::Less || order == extended::Order::Equal;
+    }
+
     static constexpr bool IsNaN(Storage result) { return extended::Classify(result) == extended::OperandClass::Invalid; }
     static constexpr bool IsInfinite(Storage result) { return extended::Classify(result) == extended::OperandClass::Infinite; }
 

@@ -57,6 +57,13 @@ struct X87Backend {
     }
     static constexpr Storage Negate(Storage a) { return -a; }
 
+    // The unit's own comparison: an operand it rejects (a NaN, an unnormal,
+    // a pseudo-NaN or pseudo-infinity) is unordered and a pseudo-denormal
+    // equals its normal twin, as extended::Compare has it.
+    static bool Equal(Storage a, Storage b) { return a == b; }
+    static bool Less(Storage a, Storage b) { return a < b; }
+    static bool LessOrEqual(Storage a, Storage b) { return a <= b; }
+
     // Results only: the unit writes no non-canonical encoding.
     static bool IsNaN(Storage result) { return std::isnan(result); }
     static bool IsInfinite(Storage result) { return std::isinf(result); }
