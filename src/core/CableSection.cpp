@@ -251,7 +251,8 @@ void ComputeFactors(SectionFigures &f, int reference, bool ambientGiven, Trace *
         trace->Value(u"sqrt((65 − t) / (65 − t0))",
                      sqrt((Extended(kConductorTemperature) - f.ambient) / Extended(kConductorTemperature - reference)));
     f.temperature = ambientGiven ? TemperatureFactor(f.ambient, reference) : 100;
-    Record(trace, u"kt", Extended(f.temperature) / 100);
+    if (trace)  // the figure is the working's only: no division without it
+        trace->Value(u"kt", Extended(f.temperature) / 100);
     f.factor = FromMillionths<Extended>(f.Factor());
     Record(trace, u"k = kN × k4 × kt", f.factor);
 }
@@ -276,7 +277,8 @@ bool SectionByHeating(SectionFigures &f, Extended needed, Trace *trace)
             trace->Value(AtSection(u"Iдоп", *f.table, row), f.heatingPermissible, kAmpere);
         if (f.heatingPermissible >= needed) {
             f.heatingRow = row;
-            Record(trace, u"сечение по нагреву", SectionArea(*f.table, row), kSquareMillimetre);
+            if (trace)
+                trace->Value(u"сечение по нагреву", SectionArea(*f.table, row), kSquareMillimetre);
             return true;
         }
     }
@@ -394,9 +396,10 @@ void ChooseSection(SectionFigures &f, FaultFigures *loop, bool threePhase, Trace
         f.peArea = loop->peArea;
         Record(trace, u"Ik", loop->faultCurrent, kAmpere);
     }
-    Record(trace, u"сечение", SectionArea(*f.table, f.sectionRow), kSquareMillimetre);
-    if (trace)
+    if (trace) {
+        trace->Value(u"сечение", SectionArea(*f.table, f.sectionRow), kSquareMillimetre);
         RecordDecider(f.decider, *trace);
+    }
 }
 
 [[gnu::cold]] [[gnu::noinline]] std::u16string NoSectionByHeating(Extended needed, const SectionFigures &f, char16_t separator)
